@@ -1,0 +1,56 @@
+// Keeps track of what plays. The game hears the same from it with a speaker and without.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/audio/audio.h"
+#include "host/system.h"
+
+namespace host {
+
+class Speaker;
+
+enum class SoundOutput {
+    none,
+    device,   ///< silent if the machine has none
+    loopback  ///< into memory, for `Mixer::record`
+};
+
+class Mixer : public System<Mixer> {
+public:
+    explicit Mixer(SoundOutput output);
+    ~Mixer();
+
+    /// A voice with a source follows its volume, pitch and loop, and ends with it.
+    void start(Clip clip, float volume, float pitch, AudioSource* source = nullptr);
+    void stop(const AudioSource& source);
+    bool is_playing(const AudioSource& source) const;
+    /// Once a frame.
+    void advance();
+    void set_paused(bool paused);
+
+    /// The clips begun since the last call.
+    std::vector<Clip> take_started() { return std::exchange(started_, {}); }
+    /// The clips that sources are looping.
+    std::vector<Clip> looping() const;
+    /// With the loopback output: the next `count` samples, mono at 44.1 kHz.
+    std::vector<float> record(int count);
+
+    float listener_volume = 1;
+
+private:
+    struct Voice {
+        int id;
+        Clip clip;
+        Ref<AudioSource> source;
+        float played = 0;  ///< seconds of the clip
+    };
+
+    std::unique_ptr<Speaker> speaker_;
+    std::vector<Voice> voices_;
+    std::vector<Clip> started_;
+    int next_id_ = 0;
+};
+
+}  // namespace host

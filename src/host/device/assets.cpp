@@ -1,0 +1,49 @@
+#include "host/device/assets.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "host/problem.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path take_path(char* from_sdl) {
+    const fs::path path = from_sdl ? from_sdl : ".";
+    SDL_free(from_sdl);
+    return path;
+}
+
+fs::path find_root() {
+    const fs::path program_dir = take_path(SDL_GetBasePath());
+    for (const char* candidate : {"share/zumbalo", "../share/zumbalo"}) {
+        const fs::path root = program_dir / candidate;
+        if (fs::exists(root / "art") && fs::exists(root / "fonts") && fs::exists(root / "sound")) return root;
+    }
+    throw std::runtime_error("the assets (share/zumbalo) are missing near " + program_dir.string());
+}
+
+}  // namespace
+
+const fs::path& asset_root() {
+    static const fs::path root = find_root();
+    return root;
+}
+
+std::string read_asset(std::string_view path) {
+    std::ifstream file{asset_root() / path, std::ios::binary};
+    if (!file) throw Problem("missing asset " + std::string{path});
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+std::string load_text(std::string_view name) { return read_asset("text/" + std::string{name} + ".txt"); }
+
+fs::path default_save_file() { return take_path(SDL_GetPrefPath("", "zumbalo")) / "save.db"; }
+
+}  // namespace host

@@ -1,0 +1,32 @@
+// All of the host that a game uses. docs/host.md is the guide.
+#pragma once
+
+#include <fmt/core.h>
+
+#include "host/audio/audio.h"
+#include "host/device/activity.h"
+#include "host/device/assets.h"
+#include "host/device/level_file.h"
+#include "host/device/screen.h"
+#include "host/input/input.h"
+#include "host/math.h"
+#include "host/motion/animation.h"
+#include "host/motion/spline.h"
+#include "host/motion/tween.h"
+#include "host/physics2d/physics2d.h"
+#include "host/physics3d/physics3d.h"
+#include "host/problem.h"
+#include "host/random.h"
+#include "host/render/camera.h"
+#include "host/render/font.h"
+#include "host/render/label.h"
+#include "host/render/lines.h"
+#include "host/render/model.h"
+#include "host/render/particles.h"
+#include "host/render/sprite.h"
+#include "host/scene/scene.h"
+#include "host/scene/static.h"
+#include "host/store/store.h"
+#include "host/time/clock.h"
+#include "host/ui/canvas.h"
+#include "host/ui/controls.h"

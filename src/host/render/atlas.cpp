@@ -1,0 +1,143 @@
+#include "host/render/atlas.h"
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include "host/problem.h"
+#include "host/render/font.h"
+
+namespace host {
+namespace {
+
+constexpr int page_side = 2048;
+constexpr float longest_side = 1600;  // pixels; a larger picture is stretched
+constexpr int margin = 1;
+
+/// With `extend`, the margin repeats the edge, so that tiles meet without a seam. Otherwise it is clear.
+void write(GLuint texture, glm::ivec2 at, const Bitmap& bitmap, bool extend) {
+    const glm::ivec2 size{bitmap.width + 2 * margin, bitmap.height + 2 * margin};
+    std::vector<std::uint32_t> padded(size.x * size.y);
+    for (int y = 0; y < size.y; ++y) {
+        const int from_y = std::clamp(y - margin, 0, bitmap.height - 1);
+        if (!extend && from_y != y - margin) continue;
+        std::uint32_t* row = &padded[y * size.x];
+        std::memcpy(row + margin, &bitmap.pixels[from_y * bitmap.width * 4], bitmap.width * 4);
+        if (extend) {
+            row[0] = row[margin];
+            row[size.x - 1] = row[size.x - 1 - margin];
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
+}
+
+bool is_opaque(const Bitmap& bitmap) {
+    for (size_t i = 3; i < bitmap.pixels.size(); i += 4) {
+        if (bitmap.pixels[i] < 250) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Atlas::Page& Atlas::add_page() {
+    Page& page = *pages_.emplace_back(std::make_unique<Page>());
+    page.nodes.resize(page_side);
+    stbrp_init_target(&page.packer, page_side, page_side, page.nodes.data(), page_side);
+    glBindTexture(GL_TEXTURE_2D, page.texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, page_side, page_side);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return page;
+}
+
+void Atlas::clear() {
+    pictures_.clear();
+    glyphs_.clear();
+    pages_filled_ = 0;
+    pages_.resize(std::min<size_t>(pages_.size(), 1));
+    Page& first = pages_.empty() ? add_page() : *pages_.front();
+    stbrp_init_target(&first.packer, page_side, page_side, first.nodes.data(), page_side);
+
+    const glm::ivec2 at = reserve({1, 1}, white_);
+    write(white_.texture, at, {1, 1, {255, 255, 255, 255}}, true);
+    white_.opaque = true;
+}
+
+void Atlas::tidy(bool new_scene) {
+    if (new_scene ? pages_filled_ > 0.35f || pages_.size() > 1 : pages_.size() > 2) clear();
+}
+
+glm::ivec2 Atlas::reserve(glm::ivec2 size, Region& region) {
+    stbrp_rect room{.w = size.x + 2 * margin, .h = size.y + 2 * margin};
+    size_t page = 0;
+    while (!stbrp_pack_rects(&(page < pages_.size() ? *pages_[page] : add_page()).packer, &room, 1)) ++page;
+    pages_filled_ += static_cast<float>(room.w * room.h) / (page_side * page_side);
+
+    const glm::ivec2 at{room.x, room.y};
+    region.texture = pages_[page]->texture;
+    region.size = Vec2{size};
+    region.uv_low = Vec2{at.x + margin, at.y + margin + size.y} / static_cast<float>(page_side);
+    region.uv_high = Vec2{at.x + margin + size.x, at.y + margin} / static_cast<float>(page_side);
+    return at;
+}
+
+const Region& Atlas::picture(Art art, float scale) {
+    scale = std::min(scale, longest_side / std::max(art.size().x, art.size().y));
+    const glm::ivec2 size = glm::max(glm::ivec2{glm::round(art.size() * scale)}, 1);
+
+    // One that is a little off will do: it is hardly softer, and a zoom must not redraw all art in every frame.
+    std::deque<Region>& known = pictures_[art.id()];
+    for (const Region& region : known) {
+        const float ratio = (region.size.x + region.size.y) / static_cast<float>(size.x + size.y);
+        if (ratio > 0.85f && ratio < 1.7f) return region;
+    }
+    Region& region = known.emplace_back();
+    pending_.push_back({art, &region, reserve(size, region)});
+    return region;
+}
+
+const Region& Atlas::glyph(char32_t character, int pixels_per_em, float border) {
+    const std::uint64_t half_pixels = std::lround(border * 2);
+    const auto [entry, is_new] = glyphs_.try_emplace(character | std::uint64_t(pixels_per_em) << 32 | half_pixels << 48);
+    Region& region = entry->second;
+    if (!is_new) return region;
+
+    const font::Glyph glyph = font::render(character, pixels_per_em, half_pixels / 2.0f);
+    if (glyph.bitmap.pixels.empty()) return region;
+    const glm::ivec2 at = reserve({glyph.bitmap.width, glyph.bitmap.height}, region);
+    region.corner = Vec2{glyph.corner};
+    write(region.texture, at, glyph.bitmap, false);
+    return region;
+}
+
+void Atlas::upload() {
+    std::vector<Bitmap> bitmaps(pending_.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < pending_.size(); i = next++) {
+            const glm::ivec2 size{pending_[i].region->size};
+            bitmaps[i] = rasterise(pending_[i].art.svg(), size.x, size.y);
+        }
+    };
+    {
+        constexpr size_t most_threads = 4;
+        std::vector<std::jthread> threads;
+        while (threads.size() + 1 < std::min(pending_.size(), most_threads)) threads.emplace_back(work);
+        work();
+    }
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        const auto& [art, region, at] = pending_[i];
+        if (bitmaps[i].pixels.empty()) {
+            report_problem(art.name() + " cannot be drawn");
+            continue;
+        }
+        region->opaque = is_opaque(bitmaps[i]);
+        write(region->texture, at, bitmaps[i], true);
+    }
+    pending_.clear();
+}
+
+}  // namespace host

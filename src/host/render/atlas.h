@@ -1,0 +1,63 @@
+// Packs pictures and glyphs into shared textures, each at the size it is first wanted.
+#pragma once
+
+#include <stb_rect_pack.h>
+
+#include <deque>
+#include <memory>
+#include <unordered_map>
+
+#include "host/render/art.h"
+#include "host/render/gl.h"
+
+namespace host {
+
+struct Region {
+    GLuint texture = 0;
+    Vec2 uv_low;   ///< the picture's bottom left
+    Vec2 uv_high;
+    Vec2 size;     ///< pixels
+    Vec2 corner;   ///< of a glyph: its top left, in pixels from the pen
+    bool opaque = false;
+};
+
+class Atlas {
+public:
+    Atlas() { clear(); }
+
+    /// `scale` is screen pixels for each pixel of the picture. Its pixels arrive with `upload`.
+    const Region& picture(Art art, float scale);
+    const Region& glyph(char32_t character, int pixels_per_em, float border);
+    const Region& white() const { return white_; }
+
+    /// Rasterises the pictures asked for since the last call, on all cores.
+    void upload();
+    /// Between frames: forgets everything if much has gathered. A new scene is the moment to do so early.
+    void tidy(bool new_scene);
+
+private:
+    struct Page {
+        gl::Texture texture;
+        stbrp_context packer;
+        std::vector<stbrp_node> nodes;
+    };
+    struct Pending {
+        Art art;
+        Region* region;
+        glm::ivec2 at;
+    };
+
+    void clear();
+    Page& add_page();
+    /// Finds room, fills in `region` and returns where its pixels go.
+    glm::ivec2 reserve(glm::ivec2 size, Region& region);
+
+    std::vector<std::unique_ptr<Page>> pages_;
+    std::unordered_map<int, std::deque<Region>> pictures_;
+    std::unordered_map<std::uint64_t, Region> glyphs_;
+    std::vector<Pending> pending_;
+    Region white_;
+    float pages_filled_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,80 @@
+#include "host/render/batch.h"
+
+namespace host {
+namespace {
+
+constexpr std::string_view vertex_shader = R"(
+layout(location = 0) in vec4 clip;
+layout(location = 1) in vec2 corner_uv;
+layout(location = 2) in vec4 corner_colour;
+out vec2 uv;
+out vec4 colour;
+void main() {
+    gl_Position = clip;
+    uv = corner_uv;
+    colour = corner_colour;
+})";
+
+constexpr std::string_view fragment_shader = R"(
+uniform sampler2D atlas;
+in vec2 uv;
+in vec4 colour;
+out vec4 pixel;
+void main() {
+#ifdef TEXTURED
+    pixel = texture(atlas, uv) * colour;
+#else
+    pixel = colour;
+#endif
+})";
+
+}  // namespace
+
+Batch::Batch() {
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
+    gl::attribute(0, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, clip));
+    gl::attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    gl::attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, colour));
+}
+
+const gl::Program& Batch::program(bool textured) {
+    auto& program = programs_[textured];
+    if (!program) program.emplace(textured ? "#define TEXTURED" : "", vertex_shader, fragment_shader);
+    return *program;
+}
+
+void Batch::add(Style style, const std::array<Vertex, 4>& corners) {
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    if (runs_.empty() || runs_.back().style != style) runs_.push_back({style});
+    runs_.back().end = indices_.size();
+}
+
+int Batch::flush() {
+    if (runs_.empty()) return 0;
+    atlas.upload();
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(std::uint32_t), indices_.data(), GL_STREAM_DRAW);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    size_t begin = 0;
+    for (const auto& [style, end] : runs_) {
+        program(style.texture != 0).use();
+        if (style.texture) glBindTexture(GL_TEXTURE_2D, style.texture);
+        gl::switch_to(GL_BLEND, style.blended);
+        glDrawElements(GL_TRIANGLES, end - begin, GL_UNSIGNED_INT, reinterpret_cast<const void*>(begin * sizeof(std::uint32_t)));
+        begin = end;
+    }
+    const int calls = static_cast<int>(runs_.size());
+    vertices_.clear();
+    indices_.clear();
+    runs_.clear();
+    return calls;
+}
+
+}  // namespace host

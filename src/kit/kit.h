@@ -1,0 +1,11 @@
+// The shared look, with the host under it: the one include that a scene function needs.
+#pragma once
+
+#include "host/host.h"
+#include "kit/effects.h"
+#include "kit/figure.h"
+#include "kit/figure3d.h"
+#include "kit/palette.h"
+#include "kit/reactions.h"
+#include "kit/scenery.h"
+#include "kit/ui.h"

@@ -1,0 +1,61 @@
+#include "kit/reactions.h"
+
+namespace kit {
+
+using namespace host;
+
+void PressFeedback::scale_to(float scale) {
+    tween::stop(object());
+    tween::scale(object(), scale, scale < 1 ? 0.06f : 0.2f).ease(Ease::out_back).real_time();
+}
+
+void PressFeedback::on_disable() {
+    tween::stop(object());
+    object().set_local_scale(1);
+}
+
+void PopIn::on_enable() {
+    tween::stop(object());
+    object().set_local_scale(full_size_ * (delay_ > 0 ? 0 : 0.6f));
+    tween::scale(object(), full_size_, 0.3f).ease(Ease::out_back).delay(delay_).real_time();
+}
+
+void JumpOnChange::on_start() {
+    label_ = object().get<Label>();
+    label_->detail = 1;
+    shown_ = label_->text();
+}
+
+void JumpOnChange::on_late_frame() {
+    if (shown_ == label_->text()) return;
+    shown_ = label_->text();
+    punch(object());
+}
+
+void Sway::on_start() {
+    position_ = object().local_position();
+    rotation_ = object().local_rotation();
+    scale_ = object().local_scale();
+}
+
+void Sway::on_frame() {
+    def_.phase = repeat(def_.phase + real_frame_time / def_.seconds, 1);
+    const float wave = std::sin(tau * def_.phase);
+    if (def_.move != Vec2{}) object().set_local_position(position_ + xyz(def_.move * wave));
+    if (def_.turn != 0) object().set_local_rotation(rotation_ * around_z(def_.turn * std::cos(tau * def_.phase)));
+    if (def_.grow != 0) object().set_local_scale(scale_ * (1 + def_.grow * wave));
+}
+
+void punch(Object& object, float swell, float rest) {
+    tween::stop(object);
+    object.set_local_scale(rest * swell);
+    tween::scale(object, rest, 0.28f).ease(Ease::out_back).real_time();
+}
+
+void shake_camera(float strength, float seconds) {
+    Camera& camera = *Camera::main;
+    const auto rattle = [&camera, strength](float left) { camera.shake = direction(left * 2300) * (strength * left); };
+    tween::value(camera, [] { return 1.0f; }, rattle, 0, seconds).real_time();
+}
+
+}  // namespace kit

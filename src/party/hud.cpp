@@ -1,0 +1,198 @@
+#include "party/hud.h"
+
+#include "kit/kit.h"
+#include "party/ads.h"
+#include "party/options.h"
+#include "shell/sub_games.h"
+
+namespace party {
+
+using namespace host;
+
+namespace {
+
+constexpr float camera_size = 5.4f;
+constexpr float hint_seconds = 5;
+
+/// Sets the winners' banners side by side, however many there are.
+class BannerRow : public Component {
+public:
+    explicit BannerRow(const PerColour<Ref<Object>>& banners) : banners_(banners.begin(), banners.end()) {}
+
+    void on_late_frame() override {
+        std::vector<Ref<Object>> shown = banners_;
+        std::erase_if(shown, [](const Ref<Object>& banner) { return !banner->active_self(); });
+        for (int i = 0; i < std::ssize(shown); ++i)
+            shown[i]->set_local_position(kit::grid_cell(i, std::ssize(shown), 4, {290, 0}) + Vec2{0, 50});
+    }
+
+private:
+    std::vector<Ref<Object>> banners_;
+};
+
+kit::Place in_corner(Colour colour, Vec2 inset) { return {-corner_of(colour) * inset, (corner_of(colour) + 1.0f) / 2.0f}; }
+
+Object& add_countdown(Object& canvas) {
+    Label& label = kit::add_label(canvas, "TimerAnimation", "", kit::outlined(150));
+    label.detail = 1;
+    const auto word = [&label](const char* text, Rgba colour, float leaves_at) {
+        return [=, &label](float phase) {
+            label.set_text(text);
+            label.colour = colour.with_alpha(1 - inverse_lerp(leaves_at, 1, phase));
+            label.object().set_local_scale(ease(Ease::out_back, phase * 3));
+        };
+    };
+    Animation& animation = label.object().add<Animation>();
+    animation.add("Ready", {0.7f, false, word("准备", kit::white, 1), "Go"}).add("Go", {0.7f, false, word("开始！", kit::yellow.base, 0.6f)});
+    animation.play_when_shown("Ready");
+    label.object().hide();
+    return label.object();
+}
+
+void add_hint(Object& canvas, std::string_view text) {
+    Label& label = kit::add_pill(canvas, "Hint", text, {860, 52}, {{0, 38}, anchor::bottom});
+    Object& pill = *label.object().parent();
+    pill.get<Rect>().set_size({std::min(label.width(), label.max_width) + 60, 52});
+    CanvasGroup& group = pill.add<CanvasGroup>();
+    tween::number(group, group.alpha, 0, 0.5f).delay(hint_seconds);
+}
+
+Object& add_banner(Object& panel, std::string name, std::string_view text, Paint paint) {
+    Object& banner = kit::add_panel(panel, std::move(name), {270, 330}, {{0, 50}});
+    kit::add_ribbon(banner, "Title", text, {250, 88}, paint, {{0, 34}, anchor::bottom});
+    banner.add<kit::PopIn>();
+    banner.hide();
+    return banner;
+}
+
+Object& add_win_banner(Object& panel, Colour colour) {
+    Object& banner = add_banner(panel, name_of(colour) + "Win", title_of(colour) + "获胜", paint_of(colour));
+    kit::Figure& figure = kit::add_figure(banner, paint_of(colour), 170, {0, -78});
+    figure.headgear = "party/winner_crown";
+    kit::perform(figure, kit::moves::dances[slot_of(colour)]);
+    Object& confetti = banner.add_child("Confetti", Vec2{0, 290});
+    confetti.set_local_scale(90);
+    confetti.add<Particles>(kit::effects::confetti(5));
+    return banner;
+}
+
+Object& add_tie_banner(Object& panel) {
+    Object& banner = add_banner(panel, "Tie", "平局", kit::violet);
+    for (const int side : {0, 1}) kit::perform(kit::add_figure(banner, kit::grey, 160, {side * 110 - 55, -78}), kit::moves::sulks[side]);
+    return banner;
+}
+
+void add_game_over(Object& canvas, GameController& controller, Object& edge_button) {
+    Object& panel = kit::add_page(canvas, "GameOverPanel");
+    panel.add<Sprite>().colour = kit::ink.with_alpha(0.5f);
+    panel.add<ShowVideoBtn>();
+    panel.hide();
+    kit::add_label(panel, "Heading", "游戏结束", kit::outlined(68), {{0, 282}}).object().add<kit::PopIn>();
+    for (const Colour colour : all_colours) controller.WinObject[colour] = add_win_banner(panel, colour);
+    panel.add<BannerRow>(controller.WinObject);
+    controller.GameOverTie = add_tie_banner(panel);
+    controller.GameOverPanel = panel;
+
+    Object& buttons = kit::add_box(panel, "Button", {560, 110}, {{0, -225}});
+    buttons.add<kit::PopIn>();
+    buttons.hide();
+    kit::add_button(buttons, "RestartButton", {.text = "再来", .icon = "kit/icons/restart", .silent = true}, {{-142, 0}})
+        .on_click(controller, &GameController::RestartButton);
+    kit::add_button(buttons, "MainMenuButton", {.text = "菜单", .icon = "kit/icons/home", .paint = kit::orange, .silent = true}, {{142, 0}})
+        .on_click(controller, &GameController::MainMenuButton);
+    buttons.add<kit::InPlaceOf>(edge_button);
+    controller.GameOverButtons = buttons;
+}
+
+}  // namespace
+
+Camera& add_party_camera() {
+    // The hub's party button has done this already, unless a tool loaded the scene directly.
+    shell::use_party_settings(true);
+    if (!OptionsIntro::Instance) add_object("OptionsIntro").add<OptionsIntro>();
+    add_object("AdsControl").add<AdsControl>();
+    Camera& camera = add_main_camera(camera_size);
+    camera.object().add<ShowAds>();
+    return camera;
+}
+
+Object& add_hud(GameController& controller, const MatchDef& def) {
+    controller.Source = controller.object().add<AudioSource>();
+    controller.ButtonSound = "kit/click";
+    controller.SoundGo = "party/go";
+    controller.WinSound = "kit/win";
+    controller.BGMusic = kit::add_music(def.tune, "BGMusic").object();
+
+    Object& canvas = add_canvas();
+    Object& hud = kit::add_page(canvas, "Hud");
+    add_hint(canvas, def.hint);
+    controller.TimerAnimation = add_countdown(canvas);
+    Object& results = kit::add_page(canvas, "Results");
+    Button& menu = kit::add_button(canvas, "MainMenuButton", {.icon = "kit/icons/home", .paint = kit::grey, .size = Vec2{kit::least_touch_size}, .silent = true},
+                                   {{46, 0}, anchor::left});
+    menu.on_click(controller, &GameController::MainMenuButton);
+    add_game_over(results, controller, menu.object());
+    return hud;
+}
+
+Object& add_player(Colour colour, Vec2 position) {
+    Object& player = add_object(player_name(colour), position);
+    player.tag = "Player";
+    player.hide();
+    return player;
+}
+
+kit::Place control_place(Colour colour) { return in_corner(colour, {92, 96}); }
+
+kit::Place score_place(Colour colour) { return in_corner(colour, {92, 222}); }
+
+void add_clock(Object& hud, TimedGameController& controller) {
+    controller.TimerText.emplace_back(kit::add_pill(hud, "Clock", clock_text(controller.time), {190, 58}, {{0, -33}, anchor::top}));
+    controller.TimerSound = "party/time_up";
+}
+
+Label& add_score(Object& hud, Colour colour, Art icon) {
+    Label& count = kit::add_ribbon(hud, "Score" + name_of(colour), "0", {150, 72}, paint_of(colour), score_place(colour));
+    count.size = 44;
+    count.max_width = 76;
+    count.object().set_local_position(Vec2{22, 5});
+    count.object().add<kit::JumpOnChange>();
+    Object& plate = *count.object().parent();
+    kit::add_image(plate, "Icon", icon, 44, {{-40, 5}});
+    plate.set_active(Seating::from_store().is_seated(colour));
+    return count;
+}
+
+void add_scores(Object& hud, TimedGameController& controller, Art icon) {
+    for (const Colour colour : all_colours) controller.ColorText[colour] = add_score(hud, colour, icon);
+}
+
+void add_sticks(Object& hud, GameController& controller) {
+    for (const Colour colour : all_colours) {
+        Stick& stick = kit::add_stick(hud, "Joystick_" + name_of(colour), slot_of(colour), paint_of(colour), control_place(colour));
+        stick.horizontal_axis = horizontal_axis(colour);
+        stick.vertical_axis = vertical_axis(colour);
+        stick.object().hide();
+        controller.JoystickObject[colour] = stick.object();
+    }
+}
+
+Button& add_seat_button(Object& hud, GameController& controller, Colour colour, std::string_view operation, Art icon) {
+    Button& button = kit::add_seat_button(hud, fmt::format("{}_{}", operation, name_of(colour)), slot_of(colour), paint_of(colour), control_place(colour), icon);
+    button.object().hide();
+    controller.JoystickObject[colour] = button.object();
+    return button;
+}
+
+void add_you_marker(Object& player, Colour colour, float height) {
+    if (!Seating::from_store().is_human(colour)) return;
+    Object& marker = player.add_child("YouMarker");
+    marker.add<kit::Upright>();
+    marker.set_local_scale(1.0f / glm::abs(player.scale()));
+    marker.destroy_after(hint_seconds);
+    Object& bubble = kit::add_sprite(marker, "Bubble", Art{"party/you"}.painted(paint_of(colour)), {0, height + 0.5f}, 0, kit::layer::labels).object();
+    bubble.add<kit::Sway>(kit::SwayDef{.move = {0, 0.08f}, .seconds = 0.7f});
+    bubble.add_child("Text", Vec2{0, 0.1f}).add<Label>(fmt::format("{}P", slot_of(colour) + 1), kit::outlined(0.42f), kit::above(kit::layer::labels));
+}
+
+}  // namespace party

@@ -1,0 +1,53 @@
+// What tests drive the app with. Any problem that the app reports fails the test.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "playtest/session.h"
+
+namespace test {
+
+/// The whole app, on its splash.
+class Game : public playtest::Session {
+public:
+    explicit Game(playtest::SessionDef def = {}) : Session(std::move(def)) {}
+    ~Game() override;
+
+    /// Taps each in turn, waiting up to `patience` seconds for it to be there and at rest.
+    void tap_through(std::initializer_list<std::string_view> controls, double patience = 6);
+    bool wait_for_scene(std::string_view scene, double seconds);
+    /// From the splash, by waiting.
+    void reach_hub();
+    /// The methods called on the activity since this was last asked, as "method" or "method 2".
+    std::vector<std::string> take_call_texts();
+
+    bool expects_problems = false;
+};
+
+/// An app with one small scene, which has started. "Other" is an empty second scene.
+class Fixture : public Game {
+public:
+    explicit Fixture(std::function<void()> build, host::SoundOutput sound = host::SoundOutput::none);
+};
+
+/// The text of the first active label whose path ends so: "Title", or "Coins/Text".
+std::string text_of(std::string_view name_or_path);
+inline bool can_tap(std::string_view control) { return playtest::find_control(control) != nullptr; }
+/// The scene's first active component of that type; a missing one throws.
+template <class T> T& the() { return *host::Ref<T>{host::find_first<T>()}; }
+
+/// A folder that is removed with this object.
+class TempDir {
+public:
+    TempDir();
+    TempDir(const TempDir&) = delete;
+    ~TempDir();
+
+    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace test

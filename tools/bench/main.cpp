@@ -1,0 +1,76 @@
+// Prints the budgets of docs/architecture.md for every scene. A figure over its budget is marked with "!".
+#include <CLI/CLI.hpp>
+
+#include "bench/measure.h"
+
+namespace {
+
+using namespace bench;
+
+std::string against(double figure, double budget, int decimals = 2) {
+    return fmt::format("{:8.{}f}{}", figure, decimals, figure > budget ? '!' : ' ');
+}
+
+double measure_reference() {
+    host::SceneList scenes;
+    scenes.add(reference_scene());
+    playtest::Session session{{.scenes = std::move(scenes)}};
+    return measure_scene(session, "reference").median;
+}
+
+void print_scenes(std::vector<std::string> scenes, double reference) {
+    playtest::Session session;
+    session.display().draw();
+    if (scenes.empty()) std::ranges::transform(host::scene_list().all(), std::back_inserter(scenes), &host::SceneDef::name);
+
+    fmt::print("\nIn reference frames; \"!\" is over budget.\n");
+    fmt::print("{:20}{:>8} {:>8} {:>8} {:>8} {:>8}\n", "scene", "median", "99%", "rules", "change", "calls");
+    fmt::print("{:20}{:>8} {:>8} {:>8} {:>8} {:>8}\n", "budget", 1.2, 2.5, 0.05, 10, "30/100");
+    for (const std::string& scene : scenes) {
+        const FrameFigures figures = measure_scene(session, scene);
+        fmt::print("{:20}{}{}{}{}{}\n", scene, against(figures.median / reference, 1.2), against(figures.slowest_in_100 / reference, 2.5),
+                   against(figures.rules / reference, 0.05, 3), against(figures.scene_change / reference, 10, 1),
+                   against(figures.draw_calls, figures.is_3d ? 100 : 30, 0));
+        std::fflush(stdout);
+    }
+}
+
+void print_budgets(const std::vector<std::string>& scenes) {
+    const StartFigures empty = measure_start("--empty-window");
+    const StartFigures start = measure_start("--first-frame");
+    const double reference = measure_reference();
+    fmt::print("empty window: {:.0f} ms, {:.0f} MiB\nreference frame: {:.2f} ms\n", empty.milliseconds, empty.memory, reference);
+    print_scenes(scenes, reference);
+    fmt::print("\nstart to first frame{} x the empty window (budget 1.3)\n", against(start.milliseconds / empty.milliseconds, 1.3));
+    fmt::print("peak memory         {} MiB over the empty window (budget 40)\n", against(peak_memory() - empty.memory, 40, 1));
+    fmt::print("installed size      {} MiB (budget 25)\n", against(installed_size(), 25, 1));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App command_line{"Measures Zumbalo against its budgets, on the software renderer.", "bench"};
+    std::vector<std::string> scenes;
+    bool empty_window = false;
+    bool first_frame = false;
+    command_line.add_option("scenes", scenes, "Only these scenes");
+    command_line.add_flag("--empty-window", empty_window, "Show an empty picture and exit");
+    command_line.add_flag("--first-frame", first_frame, "Show the app's first picture and exit");
+
+    return app::run_program(command_line, argc, argv, [&] {
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
+        if (empty_window) {
+            host::Display display;
+            display.draw_nothing({720, 1280});
+            report_start();
+        } else if (first_frame) {
+            playtest::Session session;
+            session.run_frames(1);
+            session.display().draw();
+            report_start();
+        } else {
+            print_budgets(scenes);
+        }
+        return 0;
+    });
+}

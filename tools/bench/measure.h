@@ -1,0 +1,37 @@
+// The measurements behind the budgets table. Times are milliseconds and sizes MiB.
+#pragma once
+
+#include <string>
+
+#include "playtest/session.h"
+
+namespace bench {
+
+struct FrameFigures {
+    double median = 0;
+    double slowest_in_100 = 0;  ///< the 99th percentile
+    double rules = 0;           ///< the mean of a frame without its picture
+    double scene_change = 0;    ///< the longest frame while the scene came up
+    int draw_calls = 0;
+    bool is_3d = false;
+};
+
+/// Loads a scene and draws every frame while its pilot, if it has one, plays.
+FrameFigures measure_scene(playtest::Session& session, const std::string& scene);
+
+/// Two blended full-screen layers and 500 sprites of 64 pixels.
+host::SceneDef reference_scene();
+
+struct StartFigures {
+    double milliseconds = 0;
+    double memory = 0;
+};
+
+/// Starts this program with `flag`, which makes it call `report_start` after its first picture.
+StartFigures measure_start(const std::string& flag);
+void report_start();
+
+double peak_memory();
+double installed_size();
+
+}  // namespace bench

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "party/game_controller.h"
+#include "playtest/pilots/pilots.h"
+
+namespace playtest {
+
+/// Base of the party games' pilots: plays each human seat that is still in, until game over.
+template <class Controller> class PartyPilot : public Pilot {
+public:
+    explicit PartyPilot(Controller& controller) : game(controller) {}
+
+    void play(Hands& hands) final {
+        for (const party::Colour colour : party::all_colours) {
+            if (game.seating.is_human(colour) && game.IsStart) play_seat(Seat{hands, game, colour});
+        }
+    }
+
+    bool game_has_ended() const final { return game.IsGameOver; }
+
+protected:
+    /// One human's finger, on that seat's control.
+    struct Seat {
+        Hands& hands;
+        Controller& game;
+        party::Colour colour;
+
+        /// Empty once it is out.
+        const host::Ref<host::Object>& player() const { return game.Player[colour]; }
+        void hold() const { hands.hold(party::slot_of(colour), game.JoystickObject[colour]); }
+        void tap() const { hands.tap(party::slot_of(colour), game.JoystickObject[colour]); }
+        void steer(host::Vec2 push) const { hands.steer(party::slot_of(colour), game.JoystickObject[colour], push); }
+    };
+
+    virtual void play_seat(const Seat& seat) = 0;
+
+    Controller& game;
+};
+
+}  // namespace playtest

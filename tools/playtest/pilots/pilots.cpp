@@ -1,0 +1,15 @@
+#include "playtest/pilots/pilots.h"
+
+namespace playtest {
+
+std::unique_ptr<Pilot> pilot_for_scene() {
+    constexpr std::array all{
+        box_pilot,
+    };
+    for (const auto make : all) {
+        if (std::unique_ptr<Pilot> pilot = make()) return pilot;
+    }
+    return nullptr;
+}
+
+}  // namespace playtest

@@ -1,0 +1,21 @@
+// One pilot for each kind of game. Each function gives its pilot if its game is loaded, and null if not.
+#pragma once
+
+#include <memory>
+
+#include "playtest/pilot.h"
+
+namespace playtest {
+
+/// Null if the scene is no game.
+std::unique_ptr<Pilot> pilot_for_scene();
+
+/// A `GamePilot` made from the scene's `Component`, if the scene has one.
+template <class GamePilot, class Component> std::unique_ptr<Pilot> pilot_if_present() {
+    Component* component = host::find_first<Component>();
+    return component ? std::make_unique<GamePilot>(*component) : nullptr;
+}
+
+std::unique_ptr<Pilot> box_pilot();
+
+}  // namespace playtest

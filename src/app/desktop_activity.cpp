@@ -13,14 +13,16 @@ constexpr int toast_order = 101;
 constexpr float toast_seconds = 2;
 
 /// Replaces `overlay` with a canvas over everything, which outlives scenes.
-void show_overlay(Ref<Object>& overlay, std::string name, int order, const std::function<void(Object&)>& fill) {
-    if (overlay) overlay->destroy();
+void show_overlay(Ref<Object>& overlay, std::string name, int order,
+                  const std::function<void(Object&)>& fill) {
+    if (overlay)
+        overlay->destroy();
     overlay = spawn({std::move(name), [&](Object& canvas) {
-        canvas.add<Rect>();
-        canvas.add<Canvas>(order);
-        canvas.keep_across_scenes();
-        fill(canvas);
-    }});
+                         canvas.add<Rect>();
+                         canvas.add<Canvas>(order);
+                         canvas.keep_across_scenes();
+                         fill(canvas);
+                     }});
 }
 
 std::function<void(bool)> answer_through(const char* callback) {
@@ -38,8 +40,9 @@ void DesktopActivity::call(std::string_view method, const ActivityArgument& argu
         ask({"商店评论", "这里本该打开商店评论", "已评论", answer_through("GetCmCallback")});
     } else if (method == "gameExit") {
         ask({"退出游戏", "确定要退出吗？", "退出", [this](bool yes) {
-            if (yes) quit_();
-        }});
+                 if (yes)
+                     quit_();
+             }});
     } else {
         offers_.answer(method);
     }
@@ -51,11 +54,15 @@ void DesktopActivity::ask(const Question& question) {
         dialog.root.show();
         kit::add_label(dialog.panel, "Text", question.text, kit::plain(40), {{0, 40}});
         for (const bool yes : {false, true}) {
-            const kit::ButtonDef look{.text = yes ? question.yes : "取消", .paint = yes ? kit::green : kit::grey, .size = {240, 96}};
-            kit::add_button(dialog.panel, yes ? "Yes" : "No", look, {{yes ? 132 : -132, -85}}).on_click([&canvas, yes, answer = question.answer] {
-                if (!canvas.doomed()) answer(yes);
-                canvas.destroy();
-            });
+            const kit::ButtonDef look{.text = yes ? question.yes : "取消",
+                                      .paint = yes ? kit::green : kit::grey,
+                                      .size = {240, 96}};
+            kit::add_button(dialog.panel, yes ? "Yes" : "No", look, {{yes ? 132 : -132, -85}})
+                .on_click([&canvas, yes, answer = question.answer] {
+                    if (!canvas.doomed())
+                        answer(yes);
+                    canvas.destroy();
+                });
         }
     });
 }
@@ -65,7 +72,9 @@ void DesktopActivity::show_toast(const std::string& text) {
         Label& label = kit::add_pill(canvas, "Pill", text, {640, 68}, {{0, 150}, anchor::bottom});
         label.object().parent()->get<Rect>().set_size({std::min(label.width(), label.max_width) + 80, 68});
         CanvasGroup& group = canvas.add<CanvasGroup>();
-        tween::number(group, group.alpha, 0, 0.3f).delay(toast_seconds).real_time().on_complete([&canvas] { canvas.destroy(); });
+        tween::number(group, group.alpha, 0, 0.3f).delay(toast_seconds).real_time().on_complete([&canvas] {
+            canvas.destroy();
+        });
     });
 }
 

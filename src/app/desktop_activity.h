@@ -8,7 +8,8 @@ namespace app {
 
 class DesktopActivity : public host::Activity {
 public:
-    DesktopActivity(host::Offers offers, std::function<void()> quit) : offers_(offers), quit_(std::move(quit)) {}
+    DesktopActivity(host::Offers offers, std::function<void()> quit)
+        : offers_(offers), quit_(std::move(quit)) {}
 
     void call(std::string_view method, const host::ActivityArgument& argument) override;
 

@@ -23,10 +23,16 @@ glm::ivec2 parse_size(std::string_view text) {
 }  // namespace
 
 void add_options(CLI::App& command_line, Options& options) {
-    command_line.add_option_function<std::string>("--save", [&](const std::string& file) { options.save_file = file; },
-                                                  "The file that holds the saved values")->type_name("FILE");
-    command_line.add_option_function<std::string>("--size", [&](const std::string& text) { options.portrait_size = parse_size(text); },
-                                                  "The screen's size in portrait")->type_name("WxH");
+    command_line
+        .add_option_function<std::string>(
+            "--save", [&](const std::string& file) { options.save_file = file; },
+            "The file that holds the saved values")
+        ->type_name("FILE");
+    command_line
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.portrait_size = parse_size(text); },
+            "The screen's size in portrait")
+        ->type_name("WxH");
     command_line.add_flag("--videos", options.offers.videos, "Offer rewarded videos");
     command_line.add_flag("--comments", options.offers.comments, "Ask for store comments");
     command_line.add_option("--ui-type", options.offers.ui_type, "The hub's layout, 1 or 2")->type_name("N");

@@ -16,8 +16,13 @@ namespace host {
 /// The world comes last, so that its objects go while all they lean on is still there.
 struct App::Systems {
     Systems(AppDef def, Activity& activity)
-        : screen(def.portrait_size), clock(std::move(def.calendar)), dice(def.seed), store(def.save_file),
-          link(activity), mixer(def.sound), world(std::move(def.scenes)) {}
+        : screen(def.portrait_size),
+          clock(std::move(def.calendar)),
+          dice(def.seed),
+          store(def.save_file),
+          link(activity),
+          mixer(def.sound),
+          world(std::move(def.scenes)) {}
 
     ProblemLog problems;
     Screen screen;
@@ -43,9 +48,13 @@ App::App(AppDef def, Activity& activity) {
 
 App::~App() = default;
 
-bool App::scene_is_fresh() const { return systems_->world.fresh(); }
+bool App::scene_is_fresh() const {
+    return systems_->world.fresh();
+}
 
-int App::scene_loads() const { return systems_->world.loads(); }
+int App::scene_loads() const {
+    return systems_->world.loads();
+}
 
 void App::run_frame() {
     Systems& all = *systems_;
@@ -60,7 +69,8 @@ void App::run_frame() {
     all.world.run_animation();
     all.world.run_late_frame();
     all.world.run_destruction();
-    if (all.world.load_requested()) load_requested_scene();
+    if (all.world.load_requested())
+        load_requested_scene();
     all.world.run_gui();
     all.mixer.advance();
     all.store.commit();

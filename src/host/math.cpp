@@ -21,7 +21,8 @@ Vec3 to_euler(Quat rotation) {
 Quat look_rotation(Vec3 forward, Vec3 up) {
     const Vec3 z = normalized(forward);
     const Vec3 x = normalized(glm::cross(up, z));
-    if (x == Vec3{}) return rotation_between(axis::forward, z);
+    if (x == Vec3{})
+        return rotation_between(axis::forward, z);
     return glm::quat_cast(glm::mat3{x, glm::cross(z, x), z});
 }
 
@@ -33,7 +34,8 @@ Quat rotation_between(Vec3 from, Vec3 to) {
 
 Mat4 compose(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 basis = glm::mat3_cast(rotation);
-    return {Vec4{basis[0] * scale.x, 0}, Vec4{basis[1] * scale.y, 0}, Vec4{basis[2] * scale.z, 0}, Vec4{position, 1}};
+    return {Vec4{basis[0] * scale.x, 0}, Vec4{basis[1] * scale.y, 0}, Vec4{basis[2] * scale.z, 0},
+            Vec4{position, 1}};
 }
 
 }  // namespace host

@@ -15,7 +15,8 @@ float Dice::value() {
 }
 
 int Dice::between(int low, int high) {
-    if (high <= low) return low;
+    if (high <= low)
+        return low;
     const std::uint64_t span = static_cast<std::int64_t>(high) - low + 1;
     return static_cast<int>(low + static_cast<std::int64_t>(engine_() * span >> 31));
 }

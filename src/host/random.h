@@ -24,11 +24,16 @@ public:
     int index(std::size_t count) { return between(0, static_cast<int>(count) - 1); }
     bool chance(float probability = 0.5f) { return value() < probability; }
 
-    template <class Items> auto pick(const Items& items) { return items.at(index(std::size(items))); }
+    template <class Items>
+    auto pick(const Items& items) {
+        return items.at(index(std::size(items)));
+    }
 
-    template <class Items> void shuffle(Items& items) {
+    template <class Items>
+    void shuffle(Items& items) {
         const int last = static_cast<int>(std::size(items)) - 1;
-        for (int i = 0; i <= last; ++i) std::swap(items[i], items[between(i, last)]);
+        for (int i = 0; i <= last; ++i)
+            std::swap(items[i], items[between(i, last)]);
     }
 
 private:
@@ -42,6 +47,8 @@ public:
 };
 
 /// The one generator that rules draw from.
-inline Dice& dice() { return GameDice::get().dice; }
+inline Dice& dice() {
+    return GameDice::get().dice;
+}
 
 }  // namespace host

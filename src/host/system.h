@@ -6,20 +6,23 @@
 namespace host {
 
 /// Base of the parts that an `App` owns exactly one of. Games never name these classes.
-template <class T> class System {
+template <class T>
+class System {
 public:
     System(const System&) = delete;
     System& operator=(const System&) = delete;
 
     static bool exists() { return current_ != nullptr; }
     static T& get() {
-        if (!current_) throw std::logic_error("no app is running");
+        if (!current_)
+            throw std::logic_error("no app is running");
         return static_cast<T&>(*current_);
     }
 
 protected:
     System() {
-        if (current_) throw std::logic_error("only one app can run at a time");
+        if (current_)
+            throw std::logic_error("only one app can run at a time");
         current_ = this;
     }
     ~System() { current_ = nullptr; }

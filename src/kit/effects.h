@@ -26,6 +26,7 @@ host::Template dizzy_stars(float size = 0.8f, float lifetime = 0);
 host::ParticleDef confetti(float width = 6);
 
 /// Spawns a floating text and writes into it.
-host::Object& show_text(const host::Template& label, std::string_view text, host::Vec3 position, host::Object* parent = nullptr);
+host::Object& show_text(const host::Template& label, std::string_view text, host::Vec3 position,
+                        host::Object* parent = nullptr);
 
 }  // namespace kit::effects

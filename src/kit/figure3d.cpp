@@ -14,13 +14,17 @@ struct Meshes {
 
 Mesh head_mesh() {
     constexpr float radius = body::head_radius;
-    const auto on_face = [](float x, float y) { return Vec3{x, y, std::sqrt(1 - x * x - y * y)} * (radius * 1.01f); };
+    const auto on_face = [](float x, float y) {
+        return Vec3{x, y, std::sqrt(1 - x * x - y * y)} * (radius * 1.01f);
+    };
     MeshBuilder head;
     head.sphere({}, Vec3{radius}, 14).paint(ink);
-    for (const float side : {-1.0f, 1.0f}) head.sphere(on_face(side * 0.33f, 0.08f) * 0.96f, {0.026f, 0.038f, 0.02f}, 6);
+    for (const float side : {-1.0f, 1.0f})
+        head.sphere(on_face(side * 0.33f, 0.08f) * 0.96f, {0.026f, 0.038f, 0.02f}, 6);
     constexpr int smile_pieces = 4;
     head.grid(smile_pieces, 1, [&](int piece, int edge) {
-        const Vec2 along = direction(lerp(215.0f, 325.0f, static_cast<float>(piece) / smile_pieces)) * (0.33f + 0.1f * edge);
+        const Vec2 along =
+            direction(lerp(215.0f, 325.0f, static_cast<float>(piece) / smile_pieces)) * (0.33f + 0.1f * edge);
         const Vec3 point = on_face(along.x, along.y - 0.08f);
         return MeshVertex{point, normalized(point)};
     });
@@ -32,7 +36,9 @@ const Meshes& meshes() {
     constexpr float chest = body::torso_width / 2;
     static const Meshes all{
         head_mesh(),
-        MeshBuilder{}.limb({0, body::torso_length * 0.15f, 0}, {0, body::torso_length * 0.8f, 0}, chest, chest, 8).finish(),
+        MeshBuilder{}
+            .limb({0, body::torso_length * 0.15f, 0}, {0, body::torso_length * 0.8f, 0}, chest, chest, 8)
+            .finish(),
         MeshBuilder{}.limb({}, {0, body::bone_length, 0}, limb, limb, 6).finish()};
     return all;
 }
@@ -48,7 +54,8 @@ void Figure3D::on_attach() {
     head_ = add_part(Part::head, meshes().head);
     torso_ = add_part(Part::torso, meshes().torso);
     for (int side = 0; side < 2; ++side) {
-        for (const Part part : {Part::arms, Part::arms, Part::thighs, Part::shins}) bones_.emplace_back(add_part(part, meshes().bone));
+        for (const Part part : {Part::arms, Part::arms, Part::thighs, Part::shins})
+            bones_.emplace_back(add_part(part, meshes().bone));
     }
     place_parts();
 }
@@ -62,12 +69,14 @@ Object& Figure3D::add_part(Part part, const Mesh& mesh) {
 
 void Figure3D::set_colour(Rgba colour) {
     colour_ = colour;
-    for (const auto& [part, model] : models_) model->material.colour = colour;
+    for (const auto& [part, model] : models_)
+        model->material.colour = colour;
 }
 
 void Figure3D::set_colour(Part part, Rgba colour) {
     for (const auto& [each, model] : models_) {
-        if (each == part) model->material.colour = colour;
+        if (each == part)
+            model->material.colour = colour;
     }
 }
 

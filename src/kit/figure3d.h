@@ -37,6 +37,7 @@ private:
 };
 
 /// A child object with a figure that is `height` tall.
-Figure3D& add_figure3d(host::Object& parent, host::Rgba colour, float height, host::Vec3 feet = host::Vec3{0});
+Figure3D& add_figure3d(host::Object& parent, host::Rgba colour, float height,
+                       host::Vec3 feet = host::Vec3{0});
 
 }  // namespace kit

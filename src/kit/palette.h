@@ -37,6 +37,8 @@ inline constexpr host::Sorting labels{2};
 }  // namespace layer
 
 /// Later within the same layer.
-constexpr host::Sorting above(host::Sorting sorting, int steps = 1) { return {sorting.layer, sorting.order + steps}; }
+constexpr host::Sorting above(host::Sorting sorting, int steps = 1) {
+    return {sorting.layer, sorting.order + steps};
+}
 
 }  // namespace kit

@@ -7,7 +7,8 @@ using namespace host;
 namespace {
 
 Limb blend(const Limb& from, const Limb& to, float t) {
-    return {lerp(from.out, to.out, t), lerp(from.bend, to.bend, t), lerp(from.swing, to.swing, t), lerp(from.fold, to.fold, t)};
+    return {lerp(from.out, to.out, t), lerp(from.bend, to.bend, t), lerp(from.swing, to.swing, t),
+            lerp(from.fold, to.fold, t)};
 }
 
 /// `side` is -1 on the figure's left.

@@ -20,10 +20,10 @@ struct Limb {
 struct Pose {
     std::array<Limb, 2> arms{{{38, -18}, {38, -18}}};  ///< the figure's left, then its right
     std::array<Limb, 2> legs{{{24, -12}, {24, -12}}};
-    float lean = 0;   ///< of the upper body, degrees to the figure's left
-    float bow = 0;    ///< of the upper body, degrees forward
-    float spin = 0;   ///< of the whole figure, degrees to its right
-    float tilt = 0;   ///< of the head, degrees to the figure's left
+    float lean = 0;    ///< of the upper body, degrees to the figure's left
+    float bow = 0;     ///< of the upper body, degrees forward
+    float spin = 0;    ///< of the whole figure, degrees to its right
+    float tilt = 0;    ///< of the head, degrees to the figure's left
     host::Vec2 shift;  ///< of the whole figure, to its right and up
     Face face = Face::smile;
 };
@@ -88,12 +88,15 @@ private:
 /// An animation clip in which a figure makes a move:
 ///
 ///     animation.add("PlayerMoveAnimation", kit::clip(figure, kit::moves::walk));
-template <class Figure> host::Motion clip(Figure& figure, Move move) {
-    return {move.seconds, move.loop, [ref = host::Ref<Figure>{figure}, move](float phase) { ref->pose = move.pose(phase); }};
+template <class Figure>
+host::Motion clip(Figure& figure, Move move) {
+    return {move.seconds, move.loop,
+            [ref = host::Ref<Figure>{figure}, move](float phase) { ref->pose = move.pose(phase); }};
 }
 
 /// For a figure that only decorates: it makes this move for ever.
-template <class Figure> void perform(Figure& figure, Move move) {
+template <class Figure>
+void perform(Figure& figure, Move move) {
     auto& animation = figure.object().template add<host::Animation>();
     animation.real_time = true;
     animation.add("Perform", clip(figure, move)).play("Perform");

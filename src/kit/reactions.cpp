@@ -27,7 +27,8 @@ void JumpOnChange::on_start() {
 }
 
 void JumpOnChange::on_late_frame() {
-    if (shown_ == label_->text()) return;
+    if (shown_ == label_->text())
+        return;
     shown_ = label_->text();
     punch(object());
 }
@@ -41,9 +42,12 @@ void Sway::on_start() {
 void Sway::on_frame() {
     def_.phase = repeat(def_.phase + real_frame_time / def_.seconds, 1);
     const float wave = std::sin(tau * def_.phase);
-    if (def_.move != Vec2{}) object().set_local_position(position_ + xyz(def_.move * wave));
-    if (def_.turn != 0) object().set_local_rotation(rotation_ * around_z(def_.turn * std::cos(tau * def_.phase)));
-    if (def_.grow != 0) object().set_local_scale(scale_ * (1 + def_.grow * wave));
+    if (def_.move != Vec2{})
+        object().set_local_position(position_ + xyz(def_.move * wave));
+    if (def_.turn != 0)
+        object().set_local_rotation(rotation_ * around_z(def_.turn * std::cos(tau * def_.phase)));
+    if (def_.grow != 0)
+        object().set_local_scale(scale_ * (1 + def_.grow * wave));
 }
 
 void punch(Object& object, float swell, float rest) {
@@ -54,8 +58,12 @@ void punch(Object& object, float swell, float rest) {
 
 void shake_camera(float strength, float seconds) {
     Camera& camera = *Camera::main;
-    const auto rattle = [&camera, strength](float left) { camera.shake = direction(left * 2300) * (strength * left); };
-    tween::value(camera, [] { return 1.0f; }, rattle, 0, seconds).real_time();
+    const auto rattle = [&camera, strength](float left) {
+        camera.shake = direction(left * 2300) * (strength * left);
+    };
+    tween::value(
+        camera, [] { return 1.0f; }, rattle, 0, seconds)
+        .real_time();
 }
 
 }  // namespace kit

@@ -89,7 +89,8 @@ public:
 
     void on_enable() override { other_->hide(); }
     void on_disable() override {
-        if (other_) other_->show();
+        if (other_)
+            other_->show();
     }
 
 private:

@@ -10,7 +10,9 @@ namespace {
 
 constexpr float music_volume = 0.7f;
 
-float looped_time(double period) { return static_cast<float>(std::fmod(real_time(), period)); }
+float looped_time(double period) {
+    return static_cast<float>(std::fmod(real_time(), period));
+}
 
 void paint_wave_band(Painter& painter, float level, float travel, Rgba colour) {
     static const Art crest{"kit/wave"};
@@ -33,7 +35,8 @@ AudioSource& add_music(Clip tune, std::string name) {
 
 Sprite& add_sprite(Object& parent, std::string name, Art art, Vec2 at, float height, Sorting sorting) {
     Sprite& sprite = parent.add_child(std::move(name), at).add<Sprite>(art, sorting);
-    if (art && height > 0) sprite.size = art.size() * (height / art.size().y);
+    if (art && height > 0)
+        sprite.size = art.size() * (height / art.size().y);
     return sprite;
 }
 
@@ -61,7 +64,9 @@ Sprite& add_border(Object& parent, Vec2 size, Paint paint) {
 }
 
 void add_sunburst(Object& page, Rgba top, Rgba bottom, Place sun) {
-    add_page(page, "Sky").add<Sketch>([=](Painter& painter) { painter.gradient(painter.visible_area(), top, bottom); });
+    add_page(page, "Sky").add<Sketch>([=](Painter& painter) {
+        painter.gradient(painter.visible_area(), top, bottom);
+    });
     add_rays(page, "Rays", 800, white.with_alpha(0.26f), sun);
 }
 
@@ -73,7 +78,9 @@ Object& add_rays(Object& parent, std::string name, float radius, Rgba colour, Pl
         const Rgba clear = colour.with_alpha(0);
         for (int i = 0; i < count; ++i) {
             const float angle = looped_time(90) * 4 + 360.0f * i / count;
-            painter.quad({Vec3{}, xyz(direction(angle) * radius), xyz(direction(angle + width) * radius), Vec3{}}, {colour, clear, clear, colour});
+            painter.quad(
+                {Vec3{}, xyz(direction(angle) * radius), xyz(direction(angle + width) * radius), Vec3{}},
+                {colour, clear, clear, colour});
         }
     });
     return rays;
@@ -85,7 +92,8 @@ void add_clouds(Object& page, float lowest, float highest, int count) {
         for (int i = 0; i < count; ++i) {
             const float scale = i % 2 ? 0.7f : 1;
             const float x = repeat(lap * (0.2f + 0.618f * i) + looped_time(1e5) * 11 * scale, lap) - lap / 2;
-            painter.picture(cloud, Area::around({x, lerp(lowest, highest, (i + 0.5f) / count)}, cloud.size() * scale));
+            painter.picture(
+                cloud, Area::around({x, lerp(lowest, highest, (i + 0.5f) / count)}, cloud.size() * scale));
         }
     });
 }
@@ -101,7 +109,8 @@ void add_waves(Object& page, float level, Paint water) {
         paint_wave_band(painter, level, time * -22, water.base);
         painter.gradient({seen.low, {seen.high.x, level + 1 - band}}, water.base, water.shade);
         for (int i = 0; i < 9; ++i) {
-            const Vec2 glint{repeat(i * 0.618f + time * 0.012f, 1) * (seen.size().x + 200) + seen.low.x - 100, level - 60 - 23 * i};
+            const Vec2 glint{repeat(i * 0.618f + time * 0.012f, 1) * (seen.size().x + 200) + seen.low.x - 100,
+                             level - 60 - 23 * i};
             painter.stroke(glint, glint + Vec2{36 + 14 * (i % 3), 0}, 6, white.with_alpha(0.3f));
         }
     });

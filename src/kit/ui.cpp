@@ -22,10 +22,13 @@ Sprite& add_sliced(Object& object, Art art, float border) {
     return sprite;
 }
 
-void add_plate(Object& object, Paint paint) { add_sliced(object, Art{"kit/button"}.painted(paint), 34); }
+void add_plate(Object& object, Paint paint) {
+    add_sliced(object, Art{"kit/button"}.painted(paint), 34);
+}
 
 void add_key_hint(Object& control, int seat, bool all_four) {
-    Label& hint = add_label(control, "Keys", key_names(seat, all_four), outlined(24), {{0, 24}, anchor::bottom});
+    Label& hint =
+        add_label(control, "Keys", key_names(seat, all_four), outlined(24), {{0, 24}, anchor::bottom});
     hint.object().add<KeyHint>();
 }
 
@@ -37,9 +40,12 @@ void add_button_face(Object& button, const ButtonDef& def) {
     if (!def.text.empty()) {
         TextStyle style = outlined(std::clamp(def.size.y * 0.42f, 26.0f, 52.0f));
         style.max_width = def.size.x - icon_room - 30;
-        text_width = std::min(add_label(button, "Text", def.text, style, {{icon_room / 2, lift}}).width(), style.max_width) + 6;
+        text_width = std::min(add_label(button, "Text", def.text, style, {{icon_room / 2, lift}}).width(),
+                              style.max_width) +
+                     6;
     }
-    if (def.icon) add_image(button, "Icon", def.icon, icon_size, {{-text_width / 2, lift - 1}});
+    if (def.icon)
+        add_image(button, "Icon", def.icon, icon_size, {{-text_width / 2, lift - 1}});
 }
 
 }  // namespace
@@ -65,7 +71,8 @@ Object& add_panel(Object& parent, std::string name, Vec2 size, Place place) {
     return panel;
 }
 
-Label& add_ribbon(Object& parent, std::string name, std::string_view text, Vec2 size, Paint paint, Place place) {
+Label& add_ribbon(Object& parent, std::string name, std::string_view text, Vec2 size, Paint paint,
+                  Place place) {
     Object& ribbon = add_box(parent, std::move(name), size, place);
     add_plate(ribbon, paint);
     add_button_face(ribbon, {.text = text.empty() ? " " : std::string{text}, .size = size});
@@ -111,12 +118,17 @@ Button& add_button(Object& parent, std::string name, const ButtonDef& def, Place
     add_button_face(object, def);
     object.add<PressFeedback>();
     Button& button = object.add<Button>();
-    if (!def.silent) button.on_click([click = Clip{"kit/click"}] { play_sound(click); });
+    if (!def.silent)
+        button.on_click([click = Clip{"kit/click"}] { play_sound(click); });
     return button;
 }
 
-Button& add_icon_button(Object& parent, std::string name, std::string_view icon, Paint paint, Place place, bool silent) {
-    return add_button(parent, std::move(name), {.icon = fmt::format("kit/icons/{}", icon), .paint = paint, .size = {84, 84}, .silent = silent}, place);
+Button& add_icon_button(Object& parent, std::string name, std::string_view icon, Paint paint, Place place,
+                        bool silent) {
+    return add_button(
+        parent, std::move(name),
+        {.icon = fmt::format("kit/icons/{}", icon), .paint = paint, .size = {84, 84}, .silent = silent},
+        place);
 }
 
 Button& add_back_button(Object& parent, std::string name, bool silent) {
@@ -130,7 +142,9 @@ std::string_view key_names(int seat, bool all_four) {
 }
 
 Stick& add_stick(Object& parent, std::string name, int seat, Paint paint, Place place) {
-    Object& base = add_image(parent, std::move(name), Art{"kit/stick_base"}.painted(paint), seat_control_size, place).object();
+    Object& base =
+        add_image(parent, std::move(name), Art{"kit/stick_base"}.painted(paint), seat_control_size, place)
+            .object();
     Stick& stick = base.add<Stick>();
     stick.seat = seat;
     stick.knob = add_image(base, "Knob", Art{"kit/stick_knob"}.painted(paint), 88).object();
@@ -149,7 +163,8 @@ Button& add_seat_button(Object& parent, std::string name, int seat, Paint paint,
     return button;
 }
 
-TextField& add_text_field(Object& parent, std::string name, std::string_view placeholder, Vec2 size, Place place) {
+TextField& add_text_field(Object& parent, std::string name, std::string_view placeholder, Vec2 size,
+                          Place place) {
     Object& object = add_box(parent, std::move(name), size, place);
     add_sliced(object, "kit/field", 30);
     TextStyle style = plain(size.y * 0.45f);

@@ -8,7 +8,8 @@ namespace party {
 using namespace host;
 
 void Service_party::on_create() {
-    if (!store().has("Lname")) store().set_string("Lname", name);
+    if (!store().has("Lname"))
+        store().set_string("Lname", name);
     Bridge::on_create();
 }
 
@@ -18,11 +19,13 @@ void Service_party::CallShowAds() {
 }
 
 void Service_party::PayVideo(int order) {
-    if (order == video_for_unlock && MenuController::instance) MenuController::instance->VideoRewarded();
+    if (order == video_for_unlock && MenuController::instance)
+        MenuController::instance->VideoRewarded();
 }
 
 void Service_party::GameExit() {
-    if (scene_name() == "menu") leave_party();
+    if (scene_name() == "menu")
+        leave_party();
 }
 
 void ShowVideoBtn::on_start() {

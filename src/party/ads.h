@@ -29,7 +29,9 @@ protected:
     void PayVideo(int order) override;
 };
 
-inline Service_party& service() { return host::main_camera().get<Service_party>(); }
+inline Service_party& service() {
+    return host::main_camera().get<Service_party>();
+}
 
 /// Puts the party's bridge on the main camera when the scene starts.
 class ShowAds : public host::Component {

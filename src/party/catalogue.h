@@ -10,11 +10,14 @@
 namespace party {
 
 /// The games with one scene and a seat for each colour.
-inline const std::vector<std::string> single_scene_games{
-    "BoxGame", "ChikkenGame", "BankGame", "ColorDash", "BomberGame", "Ghost", "Ninja", "Sumo", "Bumpercar", "SeaBattle"};
+inline const std::vector<std::string> single_scene_games{"BoxGame",    "ChikkenGame", "BankGame", "ColorDash",
+                                                         "BomberGame", "Ghost",       "Ninja",    "Sumo",
+                                                         "Bumpercar",  "SeaBattle"};
 inline const std::vector<std::string> run_maps{"SampleScene", "RunMap2", "RunMap3", "RunMap4"};
-inline const std::vector<std::string> race_maps{"RaceMap1", "RaceMap2", "RaceMap3", "RaceMap4", "RaceMap5", "RaceMap6"};
-inline const std::vector<std::string> tank_maps{"TankMap1", "TankMap2", "TankMap3", "TankMap4", "TankMap5", "TankMap6", "TankMap7", "TankMap8"};
+inline const std::vector<std::string> race_maps{"RaceMap1", "RaceMap2", "RaceMap3",
+                                                "RaceMap4", "RaceMap5", "RaceMap6"};
+inline const std::vector<std::string> tank_maps{"TankMap1", "TankMap2", "TankMap3", "TankMap4",
+                                                "TankMap5", "TankMap6", "TankMap7", "TankMap8"};
 /// Red and yellow against blue and green.
 inline const std::vector<std::string> team_games{"Soccer", "TankFlag1", "TankFlag2", "TankFlag3"};
 /// In no tournament.
@@ -24,13 +27,17 @@ inline const std::vector<std::string> deathmatch_maps{"TankDeathmatch1", "TankDe
 inline const host::Vec2 picture_size{200, 120};
 
 /// A landscape scene, with the name and the picture that menus show for it.
-inline host::SceneDef game_scene(std::string name, std::function<void()> build, std::string title, std::function<host::Art()> picture) {
-    return {std::move(name), std::move(build), host::Orientation::landscape, std::move(title), std::move(picture)};
+inline host::SceneDef game_scene(std::string name, std::function<void()> build, std::string title,
+                                 std::function<host::Art()> picture) {
+    return {std::move(name), std::move(build), host::Orientation::landscape, std::move(title),
+            std::move(picture)};
 }
 
 /// The same, with a picture from assets/art.
-inline host::SceneDef game_scene(std::string name, std::function<void()> build, std::string title, const char* picture) {
-    return game_scene(std::move(name), std::move(build), std::move(title), [picture] { return host::Art{picture}; });
+inline host::SceneDef game_scene(std::string name, std::function<void()> build, std::string title,
+                                 const char* picture) {
+    return game_scene(std::move(name), std::move(build), std::move(title),
+                      [picture] { return host::Art{picture}; });
 }
 
 }  // namespace party

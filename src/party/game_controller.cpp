@@ -18,7 +18,8 @@ constexpr float clock_period = 0.01667f;
 constexpr float warning_at = 2;
 
 void show_if_any(const Ref<Object>& object) {
-    if (object) object->show();
+    if (object)
+        object->show();
 }
 
 }  // namespace
@@ -32,13 +33,16 @@ void GameController::on_start() {
 
 void GameController::Seat() {
     for (const Colour colour : all_colours) {
-        if (!seating.is_seated(colour)) continue;
+        if (!seating.is_seated(colour))
+            continue;
         const bool bot = seating.is_bot(colour);
         Object& player = *(bot && AiPlayer[colour] ? AiPlayer : Player)[colour];
-        if (Piece* piece = player.find<Piece>()) piece->IsAIPlayer = bot;
+        if (Piece* piece = player.find<Piece>())
+            piece->IsAIPlayer = bot;
         player.show();
         show_if_any(HomeObject[colour]);
-        if (!bot) show_if_any(JoystickObject[colour]);
+        if (!bot)
+            show_if_any(JoystickObject[colour]);
     }
 }
 
@@ -54,28 +58,34 @@ void GameController::StartGame() {
 
 void GameController::SetGates(bool open) {
     for (const Ref<Object>& player : ActivePlayers) {
-        if (Piece* piece = player ? player->find<Piece>() : nullptr) piece->SetGate(open);
+        if (Piece* piece = player ? player->find<Piece>() : nullptr)
+            piece->SetGate(open);
     }
 }
 
 void GameController::GameOver() {
-    if (std::exchange(IsGameOver, true)) return;
+    if (std::exchange(IsGameOver, true))
+        return;
     IsStart = false;
     BGMusic->hide();
     const Result result = Decide();
     Announce(result);
     SetGates(false);
 
-    if (!score_screen.empty()) save_points(result);
-    if (score_screen.empty() || saved::IsCups == 0) after(buttons_after, &GameController::GetButtons);
-    else if (in_tournament()) after(score_screen_after, &GameController::GetCount);
+    if (!score_screen.empty())
+        save_points(result);
+    if (score_screen.empty() || saved::IsCups == 0)
+        after(buttons_after, &GameController::GetButtons);
+    else if (in_tournament())
+        after(score_screen_after, &GameController::GetCount);
     AdsControl::Instance->showAds();
 }
 
 void GameController::Announce(const Result& result) {
     GameOverPanel->show();
     GameOverTie->set_active(result.tie);
-    for (const Colour winner : result.winners) WinObject[winner]->show();
+    for (const Colour winner : result.winners)
+        WinObject[winner]->show();
     play_sound(WinSound);
 }
 
@@ -101,16 +111,19 @@ void TimedGameController::StartCoundownTimer() {
 }
 
 void TimedGameController::UpdateTimer() {
-    if (!IsGameOver) time -= frame_time();
+    if (!IsGameOver)
+        time -= frame_time();
     ShowTime();
 }
 
 void TimedGameController::ShowTime() {
-    for (const Ref<Label>& label : TimerText) label->set_text(clock_text(time));
+    for (const Ref<Label>& label : TimerText)
+        label->set_text(clock_text(time));
 }
 
 void TimedGameController::on_frame() {
-    if (IsGameOver) return;
+    if (IsGameOver)
+        return;
     if (time <= 0) {
         time = 0;
         GameOver();
@@ -121,7 +134,8 @@ void TimedGameController::on_frame() {
 
 void TimedGameController::on_step() {
     for (const Colour colour : all_colours) {
-        if (ColorText[colour]) ColorText[colour]->set_number(ColorCount[colour]);
+        if (ColorText[colour])
+            ColorText[colour]->set_number(ColorCount[colour]);
     }
 }
 
@@ -136,17 +150,21 @@ void EliminationGameController::on_start() {
 }
 
 void EliminationGameController::on_frame() {
-    if (!IsStart) return;
+    if (!IsStart)
+        return;
     remove_dead(Players);
-    if (ListNumber() <= 1) IGameOver();
+    if (ListNumber() <= 1)
+        IGameOver();
 }
 
 void EliminationGameController::AddName(const std::string& name) {
-    if (std::ranges::count(Names, name) == 0) Names.push_back(name);
+    if (std::ranges::count(Names, name) == 0)
+        Names.push_back(name);
 }
 
 Result EliminationGameController::Decide() {
-    if (Players.empty()) return Result::all_square();
+    if (Players.empty())
+        return Result::all_square();
     return place_by_elimination(Players.front()->name, Names, seating.entrants());
 }
 

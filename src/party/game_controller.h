@@ -115,6 +115,9 @@ protected:
 };
 
 /// The running game's controller.
-template <class Controller> Controller& controller() { return host::main_camera().get<Controller>(); }
+template <class Controller>
+Controller& controller() {
+    return host::main_camera().get<Controller>();
+}
 
 }  // namespace party

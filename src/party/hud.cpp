@@ -30,7 +30,9 @@ private:
     std::vector<Ref<Object>> banners_;
 };
 
-kit::Place in_corner(Colour colour, Vec2 inset) { return {-corner_of(colour) * inset, (corner_of(colour) + 1.0f) / 2.0f}; }
+kit::Place in_corner(Colour colour, Vec2 inset) {
+    return {-corner_of(colour) * inset, (corner_of(colour) + 1.0f) / 2.0f};
+}
 
 Object& add_countdown(Object& canvas) {
     Label& label = kit::add_label(canvas, "TimerAnimation", "", kit::outlined(150));
@@ -43,7 +45,8 @@ Object& add_countdown(Object& canvas) {
         };
     };
     Animation& animation = label.object().add<Animation>();
-    animation.add("Ready", {0.7f, false, word("准备", kit::white, 1), "Go"}).add("Go", {0.7f, false, word("开始！", kit::yellow.base, 0.6f)});
+    animation.add("Ready", {0.7f, false, word("准备", kit::white, 1), "Go"})
+        .add("Go", {0.7f, false, word("开始！", kit::yellow.base, 0.6f)});
     animation.play_when_shown("Ready");
     label.object().hide();
     return label.object();
@@ -78,7 +81,9 @@ Object& add_win_banner(Object& panel, Colour colour) {
 
 Object& add_tie_banner(Object& panel) {
     Object& banner = add_banner(panel, "Tie", "平局", kit::violet);
-    for (const int side : {0, 1}) kit::perform(kit::add_figure(banner, kit::grey, 160, {side * 110 - 55, -78}), kit::moves::sulks[side]);
+    for (const int side : {0, 1})
+        kit::perform(kit::add_figure(banner, kit::grey, 160, {side * 110 - 55, -78}),
+                     kit::moves::sulks[side]);
     return banner;
 }
 
@@ -88,7 +93,8 @@ void add_game_over(Object& canvas, GameController& controller, Object& edge_butt
     panel.add<ShowVideoBtn>();
     panel.hide();
     kit::add_label(panel, "Heading", "游戏结束", kit::outlined(68), {{0, 282}}).object().add<kit::PopIn>();
-    for (const Colour colour : all_colours) controller.WinObject[colour] = add_win_banner(panel, colour);
+    for (const Colour colour : all_colours)
+        controller.WinObject[colour] = add_win_banner(panel, colour);
     panel.add<BannerRow>(controller.WinObject);
     controller.GameOverTie = add_tie_banner(panel);
     controller.GameOverPanel = panel;
@@ -96,9 +102,12 @@ void add_game_over(Object& canvas, GameController& controller, Object& edge_butt
     Object& buttons = kit::add_box(panel, "Button", {560, 110}, {{0, -225}});
     buttons.add<kit::PopIn>();
     buttons.hide();
-    kit::add_button(buttons, "RestartButton", {.text = "再来", .icon = "kit/icons/restart", .silent = true}, {{-142, 0}})
+    kit::add_button(buttons, "RestartButton", {.text = "再来", .icon = "kit/icons/restart", .silent = true},
+                    {{-142, 0}})
         .on_click(controller, &GameController::RestartButton);
-    kit::add_button(buttons, "MainMenuButton", {.text = "菜单", .icon = "kit/icons/home", .paint = kit::orange, .silent = true}, {{142, 0}})
+    kit::add_button(buttons, "MainMenuButton",
+                    {.text = "菜单", .icon = "kit/icons/home", .paint = kit::orange, .silent = true},
+                    {{142, 0}})
         .on_click(controller, &GameController::MainMenuButton);
     buttons.add<kit::InPlaceOf>(edge_button);
     controller.GameOverButtons = buttons;
@@ -109,7 +118,8 @@ void add_game_over(Object& canvas, GameController& controller, Object& edge_butt
 Camera& add_party_camera() {
     // The hub's party button has done this already, unless a tool loaded the scene directly.
     shell::use_party_settings(true);
-    if (!OptionsIntro::Instance) add_object("OptionsIntro").add<OptionsIntro>();
+    if (!OptionsIntro::Instance)
+        add_object("OptionsIntro").add<OptionsIntro>();
     add_object("AdsControl").add<AdsControl>();
     Camera& camera = add_main_camera(camera_size);
     camera.object().add<ShowAds>();
@@ -128,8 +138,10 @@ Object& add_hud(GameController& controller, const MatchDef& def) {
     add_hint(canvas, def.hint);
     controller.TimerAnimation = add_countdown(canvas);
     Object& results = kit::add_page(canvas, "Results");
-    Button& menu = kit::add_button(canvas, "MainMenuButton", {.icon = "kit/icons/home", .paint = kit::grey, .size = Vec2{kit::least_touch_size}, .silent = true},
-                                   {{46, 0}, anchor::left});
+    Button& menu = kit::add_button(
+        canvas, "MainMenuButton",
+        {.icon = "kit/icons/home", .paint = kit::grey, .size = Vec2{kit::least_touch_size}, .silent = true},
+        {{46, 0}, anchor::left});
     menu.on_click(controller, &GameController::MainMenuButton);
     add_game_over(results, controller, menu.object());
     return hud;
@@ -142,17 +154,23 @@ Object& add_player(Colour colour, Vec2 position) {
     return player;
 }
 
-kit::Place control_place(Colour colour) { return in_corner(colour, {92, 96}); }
+kit::Place control_place(Colour colour) {
+    return in_corner(colour, {92, 96});
+}
 
-kit::Place score_place(Colour colour) { return in_corner(colour, {92, 222}); }
+kit::Place score_place(Colour colour) {
+    return in_corner(colour, {92, 222});
+}
 
 void add_clock(Object& hud, TimedGameController& controller) {
-    controller.TimerText.emplace_back(kit::add_pill(hud, "Clock", clock_text(controller.time), {190, 58}, {{0, -33}, anchor::top}));
+    controller.TimerText.emplace_back(
+        kit::add_pill(hud, "Clock", clock_text(controller.time), {190, 58}, {{0, -33}, anchor::top}));
     controller.TimerSound = "party/time_up";
 }
 
 Label& add_score(Object& hud, Colour colour, Art icon) {
-    Label& count = kit::add_ribbon(hud, "Score" + name_of(colour), "0", {150, 72}, paint_of(colour), score_place(colour));
+    Label& count = kit::add_ribbon(hud, "Score" + name_of(colour), "0", {150, 72}, paint_of(colour),
+                                   score_place(colour));
     count.size = 44;
     count.max_width = 76;
     count.object().set_local_position(Vec2{22, 5});
@@ -164,12 +182,14 @@ Label& add_score(Object& hud, Colour colour, Art icon) {
 }
 
 void add_scores(Object& hud, TimedGameController& controller, Art icon) {
-    for (const Colour colour : all_colours) controller.ColorText[colour] = add_score(hud, colour, icon);
+    for (const Colour colour : all_colours)
+        controller.ColorText[colour] = add_score(hud, colour, icon);
 }
 
 void add_sticks(Object& hud, GameController& controller) {
     for (const Colour colour : all_colours) {
-        Stick& stick = kit::add_stick(hud, "Joystick_" + name_of(colour), slot_of(colour), paint_of(colour), control_place(colour));
+        Stick& stick = kit::add_stick(hud, "Joystick_" + name_of(colour), slot_of(colour), paint_of(colour),
+                                      control_place(colour));
         stick.horizontal_axis = horizontal_axis(colour);
         stick.vertical_axis = vertical_axis(colour);
         stick.object().hide();
@@ -177,22 +197,29 @@ void add_sticks(Object& hud, GameController& controller) {
     }
 }
 
-Button& add_seat_button(Object& hud, GameController& controller, Colour colour, std::string_view operation, Art icon) {
-    Button& button = kit::add_seat_button(hud, fmt::format("{}_{}", operation, name_of(colour)), slot_of(colour), paint_of(colour), control_place(colour), icon);
+Button& add_seat_button(Object& hud, GameController& controller, Colour colour, std::string_view operation,
+                        Art icon) {
+    Button& button = kit::add_seat_button(hud, fmt::format("{}_{}", operation, name_of(colour)),
+                                          slot_of(colour), paint_of(colour), control_place(colour), icon);
     button.object().hide();
     controller.JoystickObject[colour] = button.object();
     return button;
 }
 
 void add_you_marker(Object& player, Colour colour, float height) {
-    if (!Seating::from_store().is_human(colour)) return;
+    if (!Seating::from_store().is_human(colour))
+        return;
     Object& marker = player.add_child("YouMarker");
     marker.add<kit::Upright>();
     marker.set_local_scale(1.0f / glm::abs(player.scale()));
     marker.destroy_after(hint_seconds);
-    Object& bubble = kit::add_sprite(marker, "Bubble", Art{"party/you"}.painted(paint_of(colour)), {0, height + 0.5f}, 0, kit::layer::labels).object();
+    Object& bubble = kit::add_sprite(marker, "Bubble", Art{"party/you"}.painted(paint_of(colour)),
+                                     {0, height + 0.5f}, 0, kit::layer::labels)
+                         .object();
     bubble.add<kit::Sway>(kit::SwayDef{.move = {0, 0.08f}, .seconds = 0.7f});
-    bubble.add_child("Text", Vec2{0, 0.1f}).add<Label>(fmt::format("{}P", slot_of(colour) + 1), kit::outlined(0.42f), kit::above(kit::layer::labels));
+    bubble.add_child("Text", Vec2{0, 0.1f})
+        .add<Label>(fmt::format("{}P", slot_of(colour) + 1), kit::outlined(0.42f),
+                    kit::above(kit::layer::labels));
 }
 
 }  // namespace party

@@ -24,13 +24,15 @@ struct MatchDef {
 /// The part of the canvas that is a game's own. The countdown and the banners lie over it.
 host::Object& add_hud(GameController& controller, const MatchDef& def);
 
-template <class Controller> struct Match {
+template <class Controller>
+struct Match {
     Controller& controller;
     host::Object& hud;
 };
 
 /// The first thing a game's scene function calls.
-template <class Controller> Match<Controller> add_match(const MatchDef& def) {
+template <class Controller>
+Match<Controller> add_match(const MatchDef& def) {
     Controller& controller = add_party_camera().object().add<Controller>();
     return {controller, add_hud(controller, def)};
 }
@@ -52,7 +54,8 @@ void add_scores(host::Object& hud, TimedGameController& controller, host::Art ic
 /// Each becomes its seat's `JoystickObject`. A stick gives the axes named in colour.h.
 void add_sticks(host::Object& hud, GameController& controller);
 /// `operation` names the control: "PressButton" gives "PressButton_Red".
-host::Button& add_seat_button(host::Object& hud, GameController& controller, Colour colour, std::string_view operation, host::Art icon = {});
+host::Button& add_seat_button(host::Object& hud, GameController& controller, Colour colour,
+                              std::string_view operation, host::Art icon = {});
 
 /// A marker over a human's piece for the first seconds, so that each player finds their own.
 void add_you_marker(host::Object& player, Colour colour, float height);

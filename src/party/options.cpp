@@ -14,7 +14,8 @@ constexpr shell::SavedInt saved_audio{"AudioCheck"};
 constexpr shell::SavedInt saved_vibration{"VibrationCheck"};
 
 void show_switch(int check, Object& on_face, Object& off_face) {
-    if (check != 0 && check != 1) return;
+    if (check != 0 && check != 1)
+        return;
     on_face.set_active(check == 0);
     off_face.set_active(check == 1);
 }
@@ -35,11 +36,15 @@ void OptionsIntro::SetAudioCheck(int value) {
 }
 
 void OptionsIntro::ApplyAudioCheck() const {
-    if (AudioCheck == 0) set_listener_volume(1);
-    if (AudioCheck == 1) set_listener_volume(0);
+    if (AudioCheck == 0)
+        set_listener_volume(1);
+    if (AudioCheck == 1)
+        set_listener_volume(0);
 }
 
-void OptionsIntro::OffVibration() { saved_vibration = VibrationCheck = 1; }
+void OptionsIntro::OffVibration() {
+    saved_vibration = VibrationCheck = 1;
+}
 
 void OptionsIntro::OnVibration() {
     saved_vibration = VibrationCheck = 0;
@@ -47,11 +52,13 @@ void OptionsIntro::OnVibration() {
 }
 
 void haptic_vibrate() {
-    if (OptionsIntro::Instance->VibrationCheck == 0) OptionsIntro::Instance->TriggerVibrate();
+    if (OptionsIntro::Instance->VibrationCheck == 0)
+        OptionsIntro::Instance->TriggerVibrate();
 }
 
 void haptic_selection() {
-    if (OptionsIntro::Instance->VibrationCheck == 0) OptionsIntro::Instance->TriggerSelection();
+    if (OptionsIntro::Instance->VibrationCheck == 0)
+        OptionsIntro::Instance->TriggerSelection();
 }
 
 void Options::ShowSwitches() {
@@ -97,12 +104,16 @@ void Options::CloseOptionsPanel() {
     haptic_selection();
 }
 
-void Options::BackMainUI() { leave_party(); }
+void Options::BackMainUI() {
+    leave_party();
+}
 
 void leave_party() {
     // At the end of the frame, with the scene: another finger may still press a button in this one.
-    if (AdsControl::Instance) AdsControl::Instance->object().destroy();
-    if (OptionsIntro::Instance) OptionsIntro::Instance->object().destroy();
+    if (AdsControl::Instance)
+        AdsControl::Instance->object().destroy();
+    if (OptionsIntro::Instance)
+        OptionsIntro::Instance->object().destroy();
     load_scene("MainUI");
     shell::use_party_settings(false);
 }

@@ -29,7 +29,8 @@ int points_for_place(int place, int entrants);
 /// The highest count wins; equal counts share the better place. A highest count of 0 is a tie.
 Result place_by_score(const PerColour<int>& counts, int entrants);
 /// `out` lists the players' names, first out first. Without a survivor it is a tie.
-Result place_by_elimination(std::optional<std::string_view> survivor, std::span<const std::string> out, int entrants);
+Result place_by_elimination(std::optional<std::string_view> survivor, std::span<const std::string> out,
+                            int entrants);
 /// `finishers` lists the players' names, first home first.
 Result place_by_finish(std::span<const std::string> finishers, int entrants);
 /// `team` is red (with yellow) or blue (with green).

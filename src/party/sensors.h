@@ -6,7 +6,8 @@
 namespace party {
 
 /// Orders colliders by how near their objects are to one object.
-template <class Collider> class Nearer {
+template <class Collider>
+class Nearer {
 public:
     host::Ref<host::Object> CompareTransform;
 
@@ -18,7 +19,9 @@ public:
         const float second = squared_distance(y);
         return (first > second) - (first < second);
     }
-    bool operator()(const host::Ref<Collider>& x, const host::Ref<Collider>& y) const { return Compare(*x, *y) < 0; }
+    bool operator()(const host::Ref<Collider>& x, const host::Ref<Collider>& y) const {
+        return Compare(*x, *y) < 0;
+    }
 
 private:
     float squared_distance(const Collider& collider) const {
@@ -31,7 +34,8 @@ using DistanceComparer = Nearer<host::Collider2D>;
 using DistanceComparer3D = Nearer<host::Collider3D>;
 
 /// Searches in every frame. While nothing is in range, `Puck` stays what it was.
-template <class Collider, class Target> class Sensor : public host::Component {
+template <class Collider, class Target>
+class Sensor : public host::Component {
 public:
     float checkRadius;
     host::LayerMask CheckLayers;
@@ -45,16 +49,21 @@ public:
         const std::vector<Collider*> found = search();
         Colliders.assign(found.begin(), found.end());
         std::ranges::stable_sort(Colliders, Nearer<Collider>{object()});
-        if (Colliders.empty()) return;
+        if (Colliders.empty())
+            return;
         host::Object& nearest = Colliders.front()->object();
-        if constexpr (std::same_as<Target, host::Object>) Puck = nearest;
-        else Puck = nearest.find<Target>();
+        if constexpr (std::same_as<Target, host::Object>)
+            Puck = nearest;
+        else
+            Puck = nearest.find<Target>();
     }
 
 private:
     std::vector<Collider*> search() const {
-        if constexpr (std::same_as<Collider, host::Collider2D>) return host::physics2d::overlap_circle(object().position2d(), checkRadius, CheckLayers);
-        else return host::physics3d::overlap_sphere(object().position(), checkRadius, CheckLayers);
+        if constexpr (std::same_as<Collider, host::Collider2D>)
+            return host::physics2d::overlap_circle(object().position2d(), checkRadius, CheckLayers);
+        else
+            return host::physics3d::overlap_sphere(object().position(), checkRadius, CheckLayers);
     }
 };
 

@@ -4,6 +4,8 @@
 
 namespace party_arena {
 
-void add_scenes(host::SceneList& scenes) { add_box_game(scenes); }
+void add_scenes(host::SceneList& scenes) {
+    add_box_game(scenes);
+}
 
 }  // namespace party_arena

@@ -46,33 +46,43 @@ void Bridge::CallShowPhoneShake(int a) {
 }
 
 void Bridge::on_message(std::string_view callback, std::string_view text) {
-    if (callback == "GetVideoCallback") return GetVideoCallback(text);
-    if (callback == "GetCmCallback") return GetCmCallback(text);
-    if (callback == "GameExit") return GameExit();
-    if (callback == "OpenInfo") return OpenInfo();
+    if (callback == "GetVideoCallback")
+        return GetVideoCallback(text);
+    if (callback == "GetCmCallback")
+        return GetCmCallback(text);
+    if (callback == "GameExit")
+        return GameExit();
+    if (callback == "OpenInfo")
+        return OpenInfo();
     for (const auto& [name, saved] : value_callbacks) {
-        if (const std::optional<int> value = parse_number<int>(text); value && name == callback) *saved = *value;
+        if (const std::optional<int> value = parse_number<int>(text); value && name == callback)
+            *saved = *value;
     }
 }
 
 void Bridge::GetVideoCallback(std::string_view text) {
-    if (parse_bool(text) == true) PayVideo(std::exchange(video_slot_, no_order));
+    if (parse_bool(text) == true)
+        PayVideo(std::exchange(video_slot_, no_order));
 }
 
 void Bridge::GetCmCallback(std::string_view text) {
-    if (parse_bool(text) != true) return;
+    if (parse_bool(text) != true)
+        return;
     PayComment(std::exchange(comment_slot_, no_order));
     CallCommentAppeared();
 }
 
 void Bridge::PayComment(int order) {
-    if (order == comment_for_coins) GlobalValue::Coin += comment_coins;
-    if (order == comment_for_gate) GlobalValue::OpenCommentGate();
+    if (order == comment_for_coins)
+        GlobalValue::Coin += comment_coins;
+    if (order == comment_for_gate)
+        GlobalValue::OpenCommentGate();
 }
 
 void Bridge::OpenInfo() {
     const Object* canvas = find_object("Canvas");
-    if (Object* information = canvas ? canvas->find_child("Information") : nullptr) information->show();
+    if (Object* information = canvas ? canvas->find_child("Information") : nullptr)
+        information->show();
 }
 
 void Bridge::ReturnToHub() {
@@ -81,8 +91,10 @@ void Bridge::ReturnToHub() {
 }
 
 void load_hub() {
-    if (GlobalValue::UITpyeAppear == 1) load_scene("MainUI");
-    if (GlobalValue::UITpyeAppear == 2) load_scene("MainUI2");
+    if (GlobalValue::UITpyeAppear == 1)
+        load_scene("MainUI");
+    if (GlobalValue::UITpyeAppear == 2)
+        load_scene("MainUI2");
 }
 
 }  // namespace shell

@@ -11,7 +11,8 @@ namespace {
 
 std::string countdown_text(DateTime::duration left) {
     const std::chrono::hh_mm_ss parts{left % std::chrono::days{1}};
-    return fmt::format("{:02}:{:02}:{:02}", parts.hours().count(), parts.minutes().count(), parts.seconds().count());
+    return fmt::format("{:02}:{:02}:{:02}", parts.hours().count(), parts.minutes().count(),
+                       parts.seconds().count());
 }
 
 }  // namespace
@@ -27,7 +28,8 @@ DateTime::duration GiftTimer::TimeUntilReward() const {
 }
 
 void GiftTimer::ResetNextRewardTime() {
-    StoreNextRewardTime(calendar_now() + std::chrono::hours{rewardIntervalHours} + std::chrono::minutes{rewardIntervalMinutes} +
+    StoreNextRewardTime(calendar_now() + std::chrono::hours{rewardIntervalHours} +
+                        std::chrono::minutes{rewardIntervalMinutes} +
                         std::chrono::seconds{rewardIntervalSeconds});
 }
 
@@ -37,15 +39,18 @@ void GiftTimer::StoreNextRewardTime(DateTime time) {
 }
 
 void GiftPopup::Reward(int rewardValue) {
-    if (!isRewarding) start(Play(rewardValue));
+    if (!isRewarding)
+        start(Play(rewardValue));
 }
 
 void GiftPopup::Close() {
-    if (!isRewarding) object().hide();
+    if (!isRewarding)
+        object().hide();
 }
 
 void GiftPopup::Credit() {
-    if (const int owed = store().get_int(owed_key()); owed > 0) store().add(wallet_, owed);
+    if (const int owed = store().get_int(owed_key()); owed > 0)
+        store().add(wallet_, owed);
     store().remove(owed_key());
 }
 
@@ -57,7 +62,8 @@ void GiftPopup::on_disable() {
 Routine GiftPopup::Play(int rewardValue) {
     isRewarding = true;
     store().set_int(owed_key(), rewardValue);
-    for (const Ref<Object>& part : {congratsText, reward, sunburst, closeButton}) part->hide();
+    for (const Ref<Object>& part : {congratsText, reward, sunburst, closeButton})
+        part->hide();
     animatedGiftBox->show();
     co_await ShakeBox();
     co_await GrowBox();
@@ -85,7 +91,8 @@ Routine GiftPopup::Play(int rewardValue) {
 Routine GiftPopup::ShakeBox() {
     for (const double began = game_time(); game_time() - began < 2;) {
         animatedGiftBox->set_angle(dice().range(-10, 10));
-        animatedGiftBox->set_local_scale(Vec3{dice().range(0.9f, 1.3f), dice().range(0.9f, 1.3f), dice().range(0.9f, 1.3f)});
+        animatedGiftBox->set_local_scale(
+            Vec3{dice().range(0.9f, 1.3f), dice().range(0.9f, 1.3f), dice().range(0.9f, 1.3f)});
         co_await seconds(0.07f);
     }
 }
@@ -104,8 +111,10 @@ void GiftButton::on_start() {
 }
 
 void GiftButton::on_frame() {
-    if (GlobalValue::VideoAppear == 1) return dailyRewardBtnText->set_text("免费视频领取奖励");
-    if (timer().disable || !dailyRewardBtn->active()) return;
+    if (GlobalValue::VideoAppear == 1)
+        return dailyRewardBtnText->set_text("免费视频领取奖励");
+    if (timer().disable || !dailyRewardBtn->active())
+        return;
     const bool ready = timer().CanRewardNow();
     dailyRewardBtnText->set_text(ready ? "点击礼包领取奖励" : countdown_text(timer().TimeUntilReward()));
     dailyRewardAnimator->set_trigger(ready ? "activate" : "deactivate");
@@ -125,16 +134,22 @@ void GiftButton::ShowRewardUI(int reward) {
     GiftPopup& popup = rewardUI->get<GiftPopup>();
     rewardUI->show();
     // A popup that is busy or cannot be seen shows no further gift, but the gift is not lost.
-    if (popup.isRewarding || !popup.live()) store().add(popup.wallet(), reward);
-    else popup.Reward(reward);
+    if (popup.isRewarding || !popup.live())
+        store().add(popup.wallet(), reward);
+    else
+        popup.Reward(reward);
 }
 
 void pay_video_gift(const GiftTimer* timer, GiftButton* manager, std::string_view wallet) {
     const int gift = timer ? timer->DrawGift() : GiftTimer{}.DrawGift();
-    if (manager) manager->ShowRewardUI(gift);
-    else store().add(wallet, gift);
+    if (manager)
+        manager->ShowRewardUI(gift);
+    else
+        store().add(wallet, gift);
 }
 
-void RewardUIManager::request_video() { service().CallVideo(Service::video_for_gift); }
+void RewardUIManager::request_video() {
+    service().CallVideo(Service::video_for_gift);
+}
 
 }  // namespace shell

@@ -16,7 +16,8 @@ void add_gift_button(Object& page, kit::Place place, GiftButton& manager) {
 
     const auto wiggle = [&box](float phase) {
         box.colour = kit::white;
-        box.object().set_local_angle(sample({{0.5f, 0}, {0.6f, 12}, {0.7f, -12}, {0.8f, 8}, {0.9f, -5}, {1, 0}}, phase));
+        box.object().set_local_angle(
+            sample({{0.5f, 0}, {0.6f, 12}, {0.7f, -12}, {0.8f, 8}, {0.9f, -5}, {1, 0}}, phase));
     };
     const auto rest = [&box](float) {
         box.colour = kit::grey.base;
@@ -34,7 +35,9 @@ void add_reward(GiftPopup& popup) {
     Object& reward = kit::add_box(popup.object(), "Reward", Vec2{300});
     kit::add_image(reward, "Coin", "kit/coin", 190, {{0, 50}});
     popup.rewardText = kit::add_label(reward, "Text", "0", kit::outlined(110, kit::yellow.base), {{0, -115}});
-    const auto swell = [&reward](float phase) { reward.set_local_scale(sample({{0, 1}, {0.3f, 1.3f}, {0.6f, 0.95f}, {1, 1}}, phase)); };
+    const auto swell = [&reward](float phase) {
+        reward.set_local_scale(sample({{0, 1}, {0.3f, 1.3f}, {0.6f, 0.95f}, {1, 1}}, phase));
+    };
     Animator& animator = reward.add<Animator>();
     animator.add("Idle", {1, false, [](float) {}}).add("Swell", {0.6f, false, swell, "Idle"});
     animator.on_trigger("Reward", "Swell");
@@ -53,7 +56,8 @@ void fill_popup(GiftPopup& popup) {
     box.detail = 1.2f;
     popup.animatedGiftBox = box.object();
     add_reward(popup);
-    popup.congratsText = kit::add_label(veil, "Congrats", "恭喜获得金币！", kit::outlined(72), {{0, 270}}).object();
+    popup.congratsText =
+        kit::add_label(veil, "Congrats", "恭喜获得金币！", kit::outlined(72), {{0, 270}}).object();
     popup.congratsText->add<kit::PopIn>();
 
     Button& close = kit::add_button(veil, "Close", {.text = "收下", .size = {300, 110}}, {{0, -300}});

@@ -15,7 +15,9 @@ constexpr int comment_record = 6;
 constexpr std::string_view lottery_key = "LastChoujiangTime";
 constexpr std::string_view auto_lottery_key = "LastAutoOpenChoujiangTime";
 
-void write_time(std::string_view key, DateTime time) { store().set_string(key, date_time_text(time)); }
+void write_time(std::string_view key, DateTime time) {
+    store().set_string(key, date_time_text(time));
+}
 
 void read_time(std::string_view key, DateTime& time) {
     const std::string text = store().get_string(key);
@@ -30,28 +32,40 @@ void read_time(std::string_view key, DateTime& time) {
 }  // namespace
 
 SavedInt::operator int() const {
-    if (stored_when_missing && !store().has(key)) *this = fallback;
+    if (stored_when_missing && !store().has(key))
+        *this = fallback;
     return store().get_int(key, fallback);
 }
 
 void GlobalValue::LoadRecords() {
     TheRecordNumber = PlayerPrefsExtend::GetIntArray(records_key, 0, record_count);
-    if (TheRecordNumber->size() < record_count) TheRecordNumber->resize(record_count);
+    if (TheRecordNumber->size() < record_count)
+        TheRecordNumber->resize(record_count);
 }
 
-bool GlobalValue::CommentGateClosed() { return CommentAppear == 1 && TheRecordNumber->at(comment_record) == 0; }
+bool GlobalValue::CommentGateClosed() {
+    return CommentAppear == 1 && TheRecordNumber->at(comment_record) == 0;
+}
 
 void GlobalValue::OpenCommentGate() {
     TheRecordNumber->at(comment_record) = 1;
     PlayerPrefsExtend::SetIntArray(records_key, TheRecordNumber);
 }
 
-void GlobalValue::ReadLastChoujiangTime() { read_time(lottery_key, *LastChoujiangTime); }
+void GlobalValue::ReadLastChoujiangTime() {
+    read_time(lottery_key, *LastChoujiangTime);
+}
 
-void GlobalValue::RefreshLastChoujiangTime() { write_time(lottery_key, LastChoujiangTime); }
+void GlobalValue::RefreshLastChoujiangTime() {
+    write_time(lottery_key, LastChoujiangTime);
+}
 
-void GlobalValue::ReadLastAutoOpenChoujiangTime() { read_time(auto_lottery_key, *LastAutoOpenChoujiangTime); }
+void GlobalValue::ReadLastAutoOpenChoujiangTime() {
+    read_time(auto_lottery_key, *LastAutoOpenChoujiangTime);
+}
 
-void GlobalValue::RefreshLastAutoOpenChoujiangTime() { write_time(auto_lottery_key, LastAutoOpenChoujiangTime); }
+void GlobalValue::RefreshLastAutoOpenChoujiangTime() {
+    write_time(auto_lottery_key, LastAutoOpenChoujiangTime);
+}
 
 }  // namespace shell

@@ -24,9 +24,11 @@ const MainUIManager::Entry& gated_entry = MainUIManager::entries[2];
 void changeText::on_enable() {
     constexpr int draws_per_tip = 15;
     const int draw = dice().between(0, 59);
-    if (draw % draws_per_tip == 0) return;
+    if (draw % draws_per_tip == 0)
+        return;
     const std::array tips{d, c, a, b};
-    for (const Ref<Label>& tip : tips) tip->object().set_active(tip == tips[draw / draws_per_tip]);
+    for (const Ref<Label>& tip : tips)
+        tip->object().set_active(tip == tips[draw / draws_per_tip]);
 }
 
 void changeText::on_start() {
@@ -51,22 +53,26 @@ void MainUIManager::on_frame() {
 
 void MainUIManager::OnClick(const Object& sender) {
     const auto entry = std::ranges::find(entries, sender.name, &Entry::object_name);
-    if (entry != entries.end()) Select(*entry);
+    if (entry != entries.end())
+        Select(*entry);
 }
 
 void MainUIManager::Select(const Entry& entry) {
     title->set_text(entry.title);
     sceneName = &entry == &gated_entry && Game3Lock->active_self() ? "" : entry.scene;
-    for (const Entry& each : entries) (this->*each.figure)->set_active(&each == &entry);
+    for (const Entry& each : entries)
+        (this->*each.figure)->set_active(&each == &entry);
 }
 
 void MainUIManager::GameBtn_Start() {
     service->CallUIType();
     if (title->text() == gated_entry.title) {
         Select(gated_entry);  // the lock may have come or gone since it was chosen
-        if (sceneName.empty()) service->CallComment(comment_for_gate);
+        if (sceneName.empty())
+            service->CallComment(comment_for_gate);
     }
-    if (!sceneName.empty()) load_scene(sceneName);
+    if (!sceneName.empty())
+        load_scene(sceneName);
 }
 
 void MainUIManager::TurnMoreGame() {
@@ -86,7 +92,8 @@ Routine ChangeColor::Cycle() {
 void ZelvoraMusicManager::on_gui() {
     AudioSource& source = object().get<AudioSource>();
     const bool at_home = scene_name() == "Loading" || scene_name() == "MainUI" || scene_name() == "MainUI2";
-    if (at_home != source.is_playing()) at_home ? source.play() : source.stop();
+    if (at_home != source.is_playing())
+        at_home ? source.play() : source.stop();
 }
 
 }  // namespace shell

@@ -13,16 +13,21 @@ namespace {
 
 constexpr char bar = '|';
 
-template <class T, class Write> bool set_array(std::string_view key, const std::vector<T>& values, Write write) {
+template <class T, class Write>
+bool set_array(std::string_view key, const std::vector<T>& values, Write write) {
     PlayerPrefsExtend::Strings pieces;
-    for (const T value : values) pieces.push_back(write(value));
+    for (const T value : values)
+        pieces.push_back(write(value));
     return PlayerPrefsExtend::SetStringArray(key, bar, pieces);
 }
 
-template <class T, class Parse> std::vector<T> get_array(std::string_view key, T fallback, int count, Parse parse) {
-    if (!store().has(key)) return std::vector<T>(count, fallback);
+template <class T, class Parse>
+std::vector<T> get_array(std::string_view key, T fallback, int count, Parse parse) {
+    if (!store().has(key))
+        return std::vector<T>(count, fallback);
     std::vector<T> values;
-    for (const std::string& piece : PlayerPrefsExtend::GetStringArray(key, bar)) values.push_back(parse(piece).value_or(T{}));
+    for (const std::string& piece : PlayerPrefsExtend::GetStringArray(key, bar))
+        values.push_back(parse(piece).value_or(T{}));
     return values;
 }
 
@@ -30,15 +35,20 @@ constexpr auto number_text = [](auto number) { return fmt::format("{}", number);
 
 }  // namespace
 
-bool PlayerPrefsExtend::SetIntArray(std::string_view key, const std::vector<int>& intArray) { return set_array(key, intArray, number_text); }
+bool PlayerPrefsExtend::SetIntArray(std::string_view key, const std::vector<int>& intArray) {
+    return set_array(key, intArray, number_text);
+}
 
 std::vector<int> PlayerPrefsExtend::GetIntArray(std::string_view key, int defaultValue, int defaultSize) {
     return get_array(key, defaultValue, defaultSize, parse_number<int>);
 }
 
-bool PlayerPrefsExtend::SetFloatArray(std::string_view key, const std::vector<float>& floatArray) { return set_array(key, floatArray, number_text); }
+bool PlayerPrefsExtend::SetFloatArray(std::string_view key, const std::vector<float>& floatArray) {
+    return set_array(key, floatArray, number_text);
+}
 
-std::vector<float> PlayerPrefsExtend::GetFloatArray(std::string_view key, float defaultValue, int defaultSize) {
+std::vector<float> PlayerPrefsExtend::GetFloatArray(std::string_view key, float defaultValue,
+                                                    int defaultSize) {
     return get_array(key, defaultValue, defaultSize, parse_number<float>);
 }
 
@@ -51,20 +61,27 @@ std::vector<bool> PlayerPrefsExtend::GetBoolArray(std::string_view key, bool def
 }
 
 bool PlayerPrefsExtend::SetStringArray(std::string_view key, char separator, const Strings& stringArray) {
-    if (stringArray.empty()) return false;
+    if (stringArray.empty())
+        return false;
     std::string joined;
-    for (const std::string& piece : stringArray) joined += piece + separator;
+    for (const std::string& piece : stringArray)
+        joined += piece + separator;
     joined.pop_back();
     store().set_string(key, std::move(joined));
     return true;
 }
 
-PlayerPrefsExtend::Strings PlayerPrefsExtend::GetStringArray(std::string_view key, char separator, const std::string& defaultValue, int defaultSize) {
-    if (!store().has(key)) return Strings(defaultSize, defaultValue);
+PlayerPrefsExtend::Strings PlayerPrefsExtend::GetStringArray(std::string_view key, char separator,
+                                                             const std::string& defaultValue,
+                                                             int defaultSize) {
+    if (!store().has(key))
+        return Strings(defaultSize, defaultValue);
     Strings pieces(1);
     for (const char character : store().get_string(key)) {
-        if (character == separator) pieces.emplace_back();
-        else pieces.back() += character;
+        if (character == separator)
+            pieces.emplace_back();
+        else
+            pieces.back() += character;
     }
     return pieces;
 }

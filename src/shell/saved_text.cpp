@@ -19,7 +19,8 @@ constexpr std::uint64_t tick_bits = (std::uint64_t{1} << 62) - 1;
 /// Nothing for a time that the clock cannot hold, or take differences of.
 std::optional<DateTime> since_1970(Ticks ticks) {
     constexpr std::chrono::years reach{250};
-    if (ticks < Ticks{} || ticks > reach) return std::nullopt;
+    if (ticks < Ticks{} || ticks > reach)
+        return std::nullopt;
     return DateTime{std::chrono::duration_cast<DateTime::duration>(ticks)};
 }
 
@@ -33,7 +34,8 @@ std::string_view trimmed(std::string_view text) {
 
 std::optional<bool> parse_bool(std::string_view text) {
     const auto reads = [&](std::string_view word) {
-        return std::ranges::equal(trimmed(text), word, {}, [](unsigned char letter) { return std::tolower(letter); });
+        return std::ranges::equal(trimmed(text), word, {},
+                                  [](unsigned char letter) { return std::tolower(letter); });
     };
     return reads("true") || reads("false") ? std::optional{reads("true")} : std::nullopt;
 }
@@ -50,7 +52,8 @@ std::string date_time_text(DateTime time) {
 std::optional<DateTime> parse_date_time(const std::string& text) {
     std::tm local{.tm_isdst = -1};
     const char* end = strptime(text.c_str(), date_time_pattern, &local);
-    if (!end || *end != '\0') return std::nullopt;
+    if (!end || *end != '\0')
+        return std::nullopt;
     return since_1970(std::chrono::seconds{std::mktime(&local)});
 }
 

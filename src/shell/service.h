@@ -52,7 +52,9 @@ public:
 };
 
 /// The bridge on the main camera.
-inline Service& service() { return host::main_camera().get<Service>(); }
+inline Service& service() {
+    return host::main_camera().get<Service>();
+}
 
 /// Adds "Main Camera" with the bridge on it.
 Service& add_service_camera(float orthographic_size = 5);

@@ -6,11 +6,14 @@ using namespace host;
 
 void dismiss(SubGame game) {
     for (const KeptForSubGame* kept : find_all<KeptForSubGame>()) {
-        if (kept->owner == game) kept->object().destroy();
+        if (kept->owner == game)
+            kept->object().destroy();
     }
 }
 
-bool round_is_running() { return std::ranges::any_of(find_all<RoundInPlay>(), &RoundInPlay::round_is_running); }
+bool round_is_running() {
+    return std::ranges::any_of(find_all<RoundInPlay>(), &RoundInPlay::round_is_running);
+}
 
 void use_party_settings(bool party) {
     screen::set_orientation(party ? Orientation::landscape : Orientation::portrait);

@@ -17,7 +17,8 @@ public:
 /// Destroys what that sub-game kept, if it kept anything.
 void dismiss(SubGame game);
 
-/// Inherit this beside `Component`, on an active object, in a scene whose back key waits for the round to end.
+/// Inherit this beside `Component`, on an active object, in a scene whose back key waits for the round to
+/// end.
 class RoundInPlay {
 public:
     virtual ~RoundInPlay() = default;

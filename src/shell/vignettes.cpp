@@ -29,11 +29,15 @@ kit::Pose kicking(float phase) {
     const float kick = sample({{0, 0}, {0.2f, 1}, {0.35f, 1}, {0.55f, 0}}, phase);
     return {.arms = {{{20, 0, 50, 80}, {20, 0, 15 - 60 * kick, 90}}},
             .legs = {{{8, 0, -16, -8}, {8, 0, 25 + 70 * kick, -25 + 25 * kick}}},
-            .bow = 6 - 30 * kick, .shift = {0, 0.14f * kick}, .face = kit::Face::fierce};
+            .bow = 6 - 30 * kick,
+            .shift = {0, 0.14f * kick},
+            .face = kit::Face::fierce};
 }
 
 void add_duel(Object& picture) {
-    kit::add_image(picture, "Clash", "kit/burst", 130, {{0, 20}}).object().add<kit::Sway>(kit::SwayDef{.turn = 8, .grow = 0.15f, .seconds = 0.6f});
+    kit::add_image(picture, "Clash", "kit/burst", 130, {{0, 20}})
+        .object()
+        .add<kit::Sway>(kit::SwayDef{.turn = 8, .grow = 0.15f, .seconds = 0.6f});
     kit::Figure& left = kit::add_figure(picture, kit::blue, 280, {-115, -155});
     kit::Figure& right = kit::add_figure(picture, kit::red, 280, {115, -155});
     left.turn = 62;
@@ -53,20 +57,24 @@ void add_hook(Object& picture) {
 }
 
 void add_toss(Object& picture) {
-    for (const auto& [at, size] : {std::pair{Vec2{-160, 70}, 64.0f}, {{155, 115}, 78.0f}, {{150, -70}, 46.0f}})
-        kit::add_image(picture, "Star", "kit/star", size, {at}).object().add<kit::Sway>(kit::SwayDef{.turn = 14, .grow = 0.12f, .phase = size / 100});
+    for (const auto& [at, size] :
+         {std::pair{Vec2{-160, 70}, 64.0f}, {{155, 115}, 78.0f}, {{150, -70}, 46.0f}})
+        kit::add_image(picture, "Star", "kit/star", size, {at})
+            .object()
+            .add<kit::Sway>(kit::SwayDef{.turn = 14, .grow = 0.12f, .phase = size / 100});
     Object& flyer = picture.add_child("Flyer");
     flyer.add<kit::Sway>(kit::SwayDef{.move = {0, 22}, .turn = 9, .seconds = 1.5f});
     flyer.add<Sketch>([](Painter& painter) {
-        for (const float x : {-50.0f, 0.0f, 50.0f}) painter.stroke({x, -112}, {x, std::abs(x) * 0.5f - 165}, 10, kit::white.with_alpha(0.8f));
+        for (const float x : {-50.0f, 0.0f, 50.0f})
+            painter.stroke({x, -112}, {x, std::abs(x) * 0.5f - 165}, 10, kit::white.with_alpha(0.8f));
     });
     kit::Figure& figure = kit::add_figure(flyer, kit::green, 250, {0, -120});
     figure.has_shadow = false;
     kit::perform(figure, {0.6f, [](float phase) {
-        kit::Pose pose = kit::moves::tumble.pose(phase);
-        pose.face = kit::Face::happy;
-        return pose;
-    }});
+                              kit::Pose pose = kit::moves::tumble.pose(phase);
+                              pose.face = kit::Face::happy;
+                              return pose;
+                          }});
 }
 
 void add_speed_race(Object& picture) {
@@ -77,7 +85,9 @@ void add_speed_race(Object& picture) {
 void add_runner(Object& picture) {
     add_rider(picture, kit::orange, kit::red, {0, -95}, 1);
     for (const Vec2 at : {Vec2{170, 85}, {-175, 40}})
-        kit::add_image(picture, "Coin", "kit/coin", 62, {at}).object().add<kit::Sway>(kit::SwayDef{.move = {0, 12}, .phase = at.y / 100});
+        kit::add_image(picture, "Coin", "kit/coin", 62, {at})
+            .object()
+            .add<kit::Sway>(kit::SwayDef{.move = {0, 12}, .phase = at.y / 100});
 }
 
 }  // namespace
@@ -87,7 +97,8 @@ Object& add_vignette(Object& parent, Vignette game, float scale, Vec2 at) {
     Object& picture = parent.add_child("Vignette", at);
     picture.set_local_scale(scale);
     builders.at(static_cast<int>(game))(picture);
-    for (Sprite* sprite : picture.find_all_in_children<Sprite>()) sprite->detail = sprite->object().scale().x;
+    for (Sprite* sprite : picture.find_all_in_children<Sprite>())
+        sprite->detail = sprite->object().scale().x;
     return picture;
 }
 

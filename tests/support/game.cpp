@@ -26,7 +26,8 @@ void Game::tap_through(std::initializer_list<std::string_view> controls, double 
         std::optional<Vec2> last_seen;
         wait_until(patience, [&, frame = 0.0]() mutable {
             const Control* control = playtest::find_control(name);
-            const std::optional<Vec2> seen = control ? std::optional{control->screen_area().high} : std::nullopt;
+            const std::optional<Vec2> seen =
+                control ? std::optional{control->screen_area().high} : std::nullopt;
             const bool new_frame = std::exchange(frame, real_time()) != real_time();
             return new_frame && std::exchange(last_seen, seen) == seen && seen;
         });
@@ -40,23 +41,33 @@ bool Game::wait_for_scene(std::string_view scene, double seconds) {
     return reached;
 }
 
-void Game::reach_hub() { ASSERT_TRUE(wait_until(4, [] { return can_tap("GameBtn_Start"); })); run_frames(2); }
+void Game::reach_hub() {
+    ASSERT_TRUE(wait_until(4, [] { return can_tap("GameBtn_Start"); }));
+    run_frames(2);
+}
 
 std::vector<std::string> Game::take_call_texts() {
     std::vector<std::string> texts;
     for (const auto& [method, argument] : take_calls()) {
         texts.push_back(method);
-        if (const auto* number = std::get_if<int>(&argument)) texts.back() += " " + std::to_string(*number);
-        if (const auto* text = std::get_if<std::string>(&argument)) texts.back() += " " + *text;
+        if (const auto* number = std::get_if<int>(&argument))
+            texts.back() += " " + std::to_string(*number);
+        if (const auto* text = std::get_if<std::string>(&argument))
+            texts.back() += " " + *text;
     }
     return texts;
 }
 
-Fixture::Fixture(std::function<void()> build, SoundOutput sound) : Game(fixture_def(std::move(build), sound)) { run_frames(1); }
+Fixture::Fixture(std::function<void()> build, SoundOutput sound)
+    : Game(fixture_def(std::move(build), sound)) {
+    run_frames(1);
+}
 
 std::string text_of(std::string_view name_or_path) {
     for (const Label* label : find_all<Label>()) {
-        if (label->object().name == name_or_path || label->object().path().ends_with("/" + std::string{name_or_path})) return label->text();
+        if (label->object().name == name_or_path ||
+            label->object().path().ends_with("/" + std::string{name_or_path}))
+            return label->text();
     }
     return "(no such label)";
 }
@@ -66,6 +77,8 @@ TempDir::TempDir() {
     path_ = mkdtemp(pattern.data());
 }
 
-TempDir::~TempDir() { std::filesystem::remove_all(path_); }
+TempDir::~TempDir() {
+    std::filesystem::remove_all(path_);
+}
 
 }  // namespace test

@@ -33,9 +33,14 @@ public:
 
 /// The text of the first active label whose path ends so: "Title", or "Coins/Text".
 std::string text_of(std::string_view name_or_path);
-inline bool can_tap(std::string_view control) { return playtest::find_control(control) != nullptr; }
+inline bool can_tap(std::string_view control) {
+    return playtest::find_control(control) != nullptr;
+}
 /// The scene's first active component of that type; a missing one throws.
-template <class T> T& the() { return *host::Ref<T>{host::find_first<T>()}; }
+template <class T>
+T& the() {
+    return *host::Ref<T>{host::find_first<T>()};
+}
 
 /// A folder that is removed with this object.
 class TempDir {

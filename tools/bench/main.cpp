@@ -21,15 +21,18 @@ double measure_reference() {
 void print_scenes(std::vector<std::string> scenes, double reference) {
     playtest::Session session;
     session.display().draw();
-    if (scenes.empty()) std::ranges::transform(host::scene_list().all(), std::back_inserter(scenes), &host::SceneDef::name);
+    if (scenes.empty())
+        std::ranges::transform(host::scene_list().all(), std::back_inserter(scenes), &host::SceneDef::name);
 
     fmt::print("\nIn reference frames; \"!\" is over budget.\n");
     fmt::print("{:20}{:>8} {:>8} {:>8} {:>8} {:>8}\n", "scene", "median", "99%", "rules", "change", "calls");
     fmt::print("{:20}{:>8} {:>8} {:>8} {:>8} {:>8}\n", "budget", 1.2, 2.5, 0.05, 10, "30/100");
     for (const std::string& scene : scenes) {
         const FrameFigures figures = measure_scene(session, scene);
-        fmt::print("{:20}{}{}{}{}{}\n", scene, against(figures.median / reference, 1.2), against(figures.slowest_in_100 / reference, 2.5),
-                   against(figures.rules / reference, 0.05, 3), against(figures.scene_change / reference, 10, 1),
+        fmt::print("{:20}{}{}{}{}{}\n", scene, against(figures.median / reference, 1.2),
+                   against(figures.slowest_in_100 / reference, 2.5),
+                   against(figures.rules / reference, 0.05, 3),
+                   against(figures.scene_change / reference, 10, 1),
                    against(figures.draw_calls, figures.is_3d ? 100 : 30, 0));
         std::fflush(stdout);
     }
@@ -39,10 +42,13 @@ void print_budgets(const std::vector<std::string>& scenes) {
     const StartFigures empty = measure_start("--empty-window");
     const StartFigures start = measure_start("--first-frame");
     const double reference = measure_reference();
-    fmt::print("empty window: {:.0f} ms, {:.0f} MiB\nreference frame: {:.2f} ms\n", empty.milliseconds, empty.memory, reference);
+    fmt::print("empty window: {:.0f} ms, {:.0f} MiB\nreference frame: {:.2f} ms\n", empty.milliseconds,
+               empty.memory, reference);
     print_scenes(scenes, reference);
-    fmt::print("\nstart to first frame{} x the empty window (budget 1.3)\n", against(start.milliseconds / empty.milliseconds, 1.3));
-    fmt::print("peak memory         {} MiB over the empty window (budget 40)\n", against(peak_memory() - empty.memory, 40, 1));
+    fmt::print("\nstart to first frame{} x the empty window (budget 1.3)\n",
+               against(start.milliseconds / empty.milliseconds, 1.3));
+    fmt::print("peak memory         {} MiB over the empty window (budget 40)\n",
+               against(peak_memory() - empty.memory, 40, 1));
     fmt::print("installed size      {} MiB (budget 25)\n", against(installed_size(), 25, 1));
 }
 

@@ -26,7 +26,9 @@ double percentile(std::vector<double> values, double part) {
     return values.at(static_cast<size_t>(part * (values.size() - 1)));
 }
 
-fs::path this_program() { return fs::read_symlink("/proc/self/exe"); }
+fs::path this_program() {
+    return fs::read_symlink("/proc/self/exe");
+}
 
 }  // namespace
 
@@ -52,8 +54,10 @@ FrameFigures measure_scene(playtest::Session& session, const std::string& scene)
     figures.scene_change = std::ranges::max(std::exchange(whole, {}));
     figures.is_3d = find_first<Model>() != nullptr;
     rules.clear();
-    if (session.has_pilot()) session.pilot(play_seconds);
-    else session.wait(menu_seconds);
+    if (session.has_pilot())
+        session.pilot(play_seconds);
+    else
+        session.wait(menu_seconds);
     session.around_frame = nullptr;
 
     figures.median = percentile(whole, 0.5);
@@ -71,7 +75,9 @@ SceneDef reference_scene() {
         painter.picture(layer, painter.visible_area());
         painter.picture(layer, painter.visible_area());
         Dice places;
-        for (int i = 0; i < 500; ++i) painter.picture(sprite, Area::around({places.range(-608, 608), places.range(-328, 328)}, Vec2{64}));
+        for (int i = 0; i < 500; ++i)
+            painter.picture(sprite,
+                            Area::around({places.range(-608, 608), places.range(-328, 328)}, Vec2{64}));
     };
     return {"reference", [paint] { add_canvas().add<Sketch>(paint); }, Orientation::landscape};
 }
@@ -82,8 +88,10 @@ StartFigures measure_start(const std::string& flag) {
     double memory = 0;
     for (int run = 0; run < runs; ++run) {
         const Timer::time_point start = Timer::now();
-        const std::unique_ptr<FILE, int (*)(FILE*)> child{popen(fmt::format("'{}' {}", this_program().string(), flag).c_str(), "r"), pclose};
-        if (!child || std::fscanf(child.get(), "%lf", &memory) != 1) throw std::runtime_error("cannot start with " + flag);
+        const std::unique_ptr<FILE, int (*)(FILE*)> child{
+            popen(fmt::format("'{}' {}", this_program().string(), flag).c_str(), "r"), pclose};
+        if (!child || std::fscanf(child.get(), "%lf", &memory) != 1)
+            throw std::runtime_error("cannot start with " + flag);
         times.push_back(milliseconds_since(start));
     }
     return {percentile(times, 0.5), memory};
@@ -98,15 +106,18 @@ double peak_memory() {
     std::ifstream status{"/proc/self/status"};
     double kib = 0;
     for (std::string word; status >> word;) {
-        if (word == "VmHWM:") status >> kib;
+        if (word == "VmHWM:")
+            status >> kib;
     }
     return kib / 1024;
 }
 
 double installed_size() {
     double bytes = fs::file_size(this_program().replace_filename("zumbalo"));
-    for (const auto& entry : fs::recursive_directory_iterator{asset_root(), fs::directory_options::follow_directory_symlink}) {
-        if (entry.is_regular_file()) bytes += entry.file_size();
+    for (const auto& entry :
+         fs::recursive_directory_iterator{asset_root(), fs::directory_options::follow_directory_symlink}) {
+        if (entry.is_regular_file())
+            bytes += entry.file_size();
     }
     return bytes / bytes_per_mib;
 }

@@ -11,7 +11,8 @@ namespace {
 constexpr int tap_finger = 1000;
 
 /// Every run begins on the same day, so that a seed repeats saved times too.
-constexpr DateTime calendar_start = std::chrono::sys_days{std::chrono::year{2026} / 6 / 1} + std::chrono::hours{4};
+constexpr DateTime calendar_start =
+    std::chrono::sys_days{std::chrono::year{2026} / 6 / 1} + std::chrono::hours{4};
 
 DateTime::duration as_duration(double seconds) {
     return std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>{seconds});
@@ -21,10 +22,14 @@ DateTime::duration as_duration(double seconds) {
 class Hasher {
 public:
     void add(std::string_view bytes) {
-        for (const unsigned char byte : bytes) value_ = (value_ ^ byte) * 0x100000001b3;
+        for (const unsigned char byte : bytes)
+            value_ = (value_ ^ byte) * 0x100000001b3;
     }
     void add(const std::string& text) { add(std::string_view{text}); }
-    template <class Plain> void add(const Plain& value) { add(std::string_view{reinterpret_cast<const char*>(&value), sizeof value}); }
+    template <class Plain>
+    void add(const Plain& value) {
+        add(std::string_view{reinterpret_cast<const char*>(&value), sizeof value});
+    }
     std::uint64_t value() const { return value_; }
 
 private:
@@ -35,36 +40,47 @@ private:
 
 Session::Session(SessionDef def)
     : offers_(def.offers), listener_(def.activity), hands_([this](const std::string& line) {
-          if (on_pilot_command) on_pilot_command(line);
+          if (on_pilot_command)
+              on_pilot_command(line);
       }) {
-    app_.emplace(AppDef{.scenes = std::move(def.scenes), .seed = def.seed, .save_file = def.save_file,
-                        .portrait_size = def.portrait_size, .sound = def.sound,
-                        .calendar = [this] { return calendar_start + as_duration(real_time()) + clock_shift_; }},
-                 static_cast<Activity&>(*this));
+    app_.emplace(
+        AppDef{.scenes = std::move(def.scenes),
+               .seed = def.seed,
+               .save_file = def.save_file,
+               .portrait_size = def.portrait_size,
+               .sound = def.sound,
+               .calendar = [this] { return calendar_start + as_duration(real_time()) + clock_shift_; }},
+        static_cast<Activity&>(*this));
 }
 
 Session::~Session() = default;
 
 void Session::call(std::string_view method, const ActivityArgument& argument) {
     calls_.emplace_back(method, argument);
-    if (listener_) listener_->call(method, argument);
-    else offers_.answer(method);
+    if (listener_)
+        listener_->call(method, argument);
+    else
+        offers_.answer(method);
 }
 
 void Session::run_frames(int count) {
     for (int i = 0; i < count; ++i) {
-        if (around_frame) around_frame([this] { app_->run_frame(); });
-        else app_->run_frame();
+        if (around_frame)
+            around_frame([this] { app_->run_frame(); });
+        else
+            app_->run_frame();
     }
 }
 
 bool Session::wait_until(double seconds, const std::function<bool()>& done) {
-    for (long left = std::lround(seconds * frames_per_second); left > 0 && !done(); --left) run_frames(1);
+    for (long left = std::lround(seconds * frames_per_second); left > 0 && !done(); --left)
+        run_frames(1);
     return done();
 }
 
 void Session::load(std::string_view scene) {
-    if (!scene_list().find(scene)) throw BadCommand(fmt::format("there is no scene \"{}\"", scene));
+    if (!scene_list().find(scene))
+        throw BadCommand(fmt::format("there is no scene \"{}\"", scene));
     dismiss_pilot();
     load_scene(scene);
     run_frames(2);
@@ -75,15 +91,22 @@ void Session::down(int id, Vec2 pixel) {
     Input::get().finger_down(id, pixel);
 }
 
-void Session::move(int id, Vec2 pixel) { Input::get().finger_move(id, pixel); }
+void Session::move(int id, Vec2 pixel) {
+    Input::get().finger_move(id, pixel);
+}
 
-void Session::up(int id) { Input::get().finger_up(id); }
+void Session::up(int id) {
+    Input::get().finger_up(id);
+}
 
-void Session::tilt(float x) { Input::get().acceleration.x = x; }
+void Session::tilt(float x) {
+    Input::get().acceleration.x = x;
+}
 
 void Session::tap(std::string_view control) {
     const Control* found = find_control(control);
-    if (!found) throw BadCommand(fmt::format("no control \"{}\" can be worked now", control));
+    if (!found)
+        throw BadCommand(fmt::format("no control \"{}\" can be worked now", control));
     dismiss_pilot();
     down(tap_finger, found->screen_area().centre());
     run_frames(1);
@@ -92,33 +115,43 @@ void Session::tap(std::string_view control) {
 }
 
 void Session::type(std::string_view text) {
-    if (!Input::get().focus) throw BadCommand("no field has the focus");
+    if (!Input::get().focus)
+        throw BadCommand("no field has the focus");
     Input::get().focus->set_text(text);
     Input::get().end_editing();
     run_frames(1);
 }
 
-void Session::back() { answer("GameExit"); }
+void Session::back() {
+    answer("GameExit");
+}
 
 void Session::answer(std::string callback, std::string text) {
-    if (app_->scene_is_fresh()) run_frames(1);
+    if (app_->scene_is_fresh())
+        run_frames(1);
     answer_app(std::move(callback), std::move(text));
     run_frames(1);
 }
 
-void Session::move_clock(double seconds) { clock_shift_ += as_duration(seconds); }
+void Session::move_clock(double seconds) {
+    clock_shift_ += as_duration(seconds);
+}
 
 bool Session::has_pilot() {
-    if (pilot_scene_load_ != scene_loads()) dismiss_pilot();
+    if (pilot_scene_load_ != scene_loads())
+        dismiss_pilot();
     pilot_scene_load_ = scene_loads();
-    if (!pilot_) pilot_ = pilot_for_scene();
+    if (!pilot_)
+        pilot_ = pilot_for_scene();
     return pilot_ != nullptr;
 }
 
 bool Session::pilot(double seconds) {
-    if (!has_pilot()) throw BadCommand("this scene has no pilot");
+    if (!has_pilot())
+        throw BadCommand("this scene has no pilot");
     for (long left = std::lround(seconds * frames_per_second); left > 0; --left) {
-        if (!app_->scene_is_fresh()) pilot_->play(hands_);
+        if (!app_->scene_is_fresh())
+            pilot_->play(hands_);
         hands_.end_frame();
         run_frames(1);
         if (pilot_scene_load_ != scene_loads() || pilot_->game_has_ended()) {
@@ -135,15 +168,19 @@ void Session::dismiss_pilot() {
 }
 
 Display& Session::display() {
-    if (!display_) display_.emplace();
+    if (!display_)
+        display_.emplace();
     return *display_;
 }
 
-void Session::shot(const std::filesystem::path& file) { write_png(file, display().capture()); }
+void Session::shot(const std::filesystem::path& file) {
+    write_png(file, display().capture());
+}
 
 std::vector<std::string> Session::take_sounds() {
     std::vector<std::string> names;
-    for (const Clip clip : Mixer::get().take_started()) names.push_back(clip.name());
+    for (const Clip clip : Mixer::get().take_started())
+        names.push_back(clip.name());
     return names;
 }
 
@@ -159,7 +196,8 @@ std::uint64_t Session::hash() const {
 
 Control* find_control(std::string_view name) {
     for (Control* control : workable_controls()) {
-        if (control->object().name == name) return control;
+        if (control->object().name == name)
+            return control;
     }
     return nullptr;
 }

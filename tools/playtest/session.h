@@ -38,7 +38,9 @@ public:
     ~Session() override;
 
     void run_frames(int count);
-    void wait(double seconds) { run_frames(static_cast<int>(std::lround(seconds * host::frames_per_second))); }
+    void wait(double seconds) {
+        run_frames(static_cast<int>(std::lround(seconds * host::frames_per_second)));
+    }
     /// Runs frames until `done`, for `seconds` at most. Returns whether it came true.
     bool wait_until(double seconds, const std::function<bool()>& done);
     /// Runs frames until the scene has started.

@@ -22,7 +22,9 @@ std::deque<ClipFile>& clip_files() {
     return all;
 }
 
-std::string file_of(std::string_view name) { return (asset_root() / "sound" / name).string() + ".ogg"; }
+std::string file_of(std::string_view name) {
+    return (asset_root() / "sound" / name).string() + ".ogg";
+}
 
 }  // namespace
 
@@ -38,35 +40,54 @@ Clip::Clip(std::string_view name) {
     }
 }
 
-const std::string& Clip::name() const { return clip_files()[id_].name; }
+const std::string& Clip::name() const {
+    return clip_files()[id_].name;
+}
 
-std::string Clip::file() const { return file_of(name()); }
+std::string Clip::file() const {
+    return file_of(name());
+}
 
 float Clip::seconds() const {
     float& seconds = clip_files()[id_].seconds;
-    if (seconds == 0 && *this) seconds = Ogg{file()}.seconds();
+    if (seconds == 0 && *this)
+        seconds = Ogg{file()}.seconds();
     return seconds;
 }
 
 void AudioSource::play() {
     stop();
-    if (live()) Mixer::get().start(clip, volume, pitch, this);
+    if (live())
+        Mixer::get().start(clip, volume, pitch, this);
 }
 
-void AudioSource::stop() { Mixer::get().stop(*this); }
+void AudioSource::stop() {
+    Mixer::get().stop(*this);
+}
 
-bool AudioSource::is_playing() const { return Mixer::get().is_playing(*this); }
+bool AudioSource::is_playing() const {
+    return Mixer::get().is_playing(*this);
+}
 
-void AudioSource::play_once(Clip effect, float loudness) { play_sound(effect, volume * loudness, pitch); }
+void AudioSource::play_once(Clip effect, float loudness) {
+    play_sound(effect, volume * loudness, pitch);
+}
 
 void AudioSource::on_enable() {
-    if (play_on_enable) play();
+    if (play_on_enable)
+        play();
 }
 
-void play_sound(Clip effect, float volume, float pitch) { Mixer::get().start(effect, volume, pitch); }
+void play_sound(Clip effect, float volume, float pitch) {
+    Mixer::get().start(effect, volume, pitch);
+}
 
-float listener_volume() { return Mixer::get().listener_volume; }
+float listener_volume() {
+    return Mixer::get().listener_volume;
+}
 
-void set_listener_volume(float volume) { Mixer::get().listener_volume = volume; }
+void set_listener_volume(float volume) {
+    Mixer::get().listener_volume = volume;
+}
 
 }  // namespace host

@@ -8,20 +8,25 @@
 namespace host {
 
 Mixer::Mixer(SoundOutput output) {
-    if (output != SoundOutput::none) speaker_ = Speaker::open(output == SoundOutput::loopback);
+    if (output != SoundOutput::none)
+        speaker_ = Speaker::open(output == SoundOutput::loopback);
 }
 
 Mixer::~Mixer() = default;
 
 void Mixer::start(Clip clip, float volume, float pitch, AudioSource* source) {
-    if (!clip) return;
+    if (!clip)
+        return;
     constexpr size_t most_remembered = 4096;
-    if (started_.size() == most_remembered) started_.erase(started_.begin(), started_.begin() + most_remembered / 2);
+    if (started_.size() == most_remembered)
+        started_.erase(started_.begin(), started_.begin() + most_remembered / 2);
     started_.push_back(clip);
 
     const int id = ++next_id_;
-    if (source) voices_.push_back({id, clip, source});
-    if (!speaker_) return;
+    if (source)
+        voices_.push_back({id, clip, source});
+    if (!speaker_)
+        return;
     speaker_->set_volume(listener_volume);
     speaker_->start(id, clip, {volume, pitch, source && source->loop});
 }
@@ -29,7 +34,8 @@ void Mixer::start(Clip clip, float volume, float pitch, AudioSource* source) {
 void Mixer::stop(const AudioSource& source) {
     std::erase_if(voices_, [&](const Voice& voice) {
         const bool own = voice.source.get() == &source;
-        if (own && speaker_) speaker_->stop(voice.id);
+        if (own && speaker_)
+            speaker_->stop(voice.id);
         return own;
     });
 }
@@ -41,27 +47,35 @@ bool Mixer::is_playing(const AudioSource& source) const {
 void Mixer::advance() {
     for (Voice& voice : voices_) {
         const AudioSource& source = *voice.source;
-        if (speaker_) speaker_->adjust(voice.id, {source.volume, source.pitch, source.loop});
-        if (!source.loop) voice.played += real_frame_time * source.pitch;
+        if (speaker_)
+            speaker_->adjust(voice.id, {source.volume, source.pitch, source.loop});
+        if (!source.loop)
+            voice.played += real_frame_time * source.pitch;
     }
-    std::erase_if(voices_, [](const Voice& voice) { return voice.played > 0 && voice.played >= voice.clip.seconds(); });
-    if (!speaker_) return;
+    std::erase_if(
+        voices_, [](const Voice& voice) { return voice.played > 0 && voice.played >= voice.clip.seconds(); });
+    if (!speaker_)
+        return;
     speaker_->set_volume(listener_volume);
     speaker_->feed();
 }
 
 void Mixer::set_paused(bool paused) {
-    if (speaker_) speaker_->set_paused(paused);
+    if (speaker_)
+        speaker_->set_paused(paused);
 }
 
 std::vector<Clip> Mixer::looping() const {
     std::vector<Clip> clips;
     for (const Voice& voice : voices_) {
-        if (voice.source->loop) clips.push_back(voice.clip);
+        if (voice.source->loop)
+            clips.push_back(voice.clip);
     }
     return clips;
 }
 
-std::vector<float> Mixer::record(int count) { return speaker_ ? speaker_->record(count) : std::vector<float>{}; }
+std::vector<float> Mixer::record(int count) {
+    return speaker_ ? speaker_->record(count) : std::vector<float>{};
+}
 
 }  // namespace host

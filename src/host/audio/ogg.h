@@ -15,9 +15,12 @@ namespace host {
 /// A file that cannot be read is a problem, and holds no samples.
 class Ogg {
 public:
-    explicit Ogg(const std::string& file) : decoder_(stb_vorbis_open_filename(file.c_str(), nullptr, nullptr), stb_vorbis_close) {
-        if (decoder_) info_ = stb_vorbis_get_info(decoder_.get());
-        else report_problem("cannot read " + file);
+    explicit Ogg(const std::string& file)
+        : decoder_(stb_vorbis_open_filename(file.c_str(), nullptr, nullptr), stb_vorbis_close) {
+        if (decoder_)
+            info_ = stb_vorbis_get_info(decoder_.get());
+        else
+            report_problem("cannot read " + file);
     }
 
     int channels() const { return info_.channels; }
@@ -26,15 +29,18 @@ public:
 
     /// The next samples, interleaved; fewer than asked for at the end.
     std::vector<short> read(float seconds) {
-        if (!decoder_) return {};
+        if (!decoder_)
+            return {};
         std::vector<short> samples(static_cast<size_t>(seconds * rate()) * channels());
-        const int frames = stb_vorbis_get_samples_short_interleaved(decoder_.get(), channels(), samples.data(), static_cast<int>(samples.size()));
+        const int frames = stb_vorbis_get_samples_short_interleaved(
+            decoder_.get(), channels(), samples.data(), static_cast<int>(samples.size()));
         samples.resize(frames * channels());
         return samples;
     }
 
     void rewind() {
-        if (decoder_) stb_vorbis_seek_start(decoder_.get());
+        if (decoder_)
+            stb_vorbis_seek_start(decoder_.get());
     }
 
 private:

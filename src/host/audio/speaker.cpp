@@ -6,7 +6,7 @@
 namespace host {
 namespace {
 
-constexpr float longest_effect = 8;   // seconds; anything longer is streamed
+constexpr float longest_effect = 8;    // seconds; anything longer is streamed
 constexpr float stream_piece = 0.15f;  // seconds
 constexpr size_t most_voices = 48;
 
@@ -25,11 +25,19 @@ ALint source_value(ALuint source, ALenum what) {
 
 std::unique_ptr<Speaker> Speaker::open(bool loopback) {
     setenv("ALSOFT_LOGLEVEL", "0", false);
-    constexpr std::array<ALCint, 7> loopback_format{ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, 44100, 0};
+    constexpr std::array<ALCint, 7> loopback_format{ALC_FORMAT_CHANNELS_SOFT,
+                                                    ALC_MONO_SOFT,
+                                                    ALC_FORMAT_TYPE_SOFT,
+                                                    ALC_FLOAT_SOFT,
+                                                    ALC_FREQUENCY,
+                                                    44100,
+                                                    0};
     ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    ALCcontext* context = device ? alcCreateContext(device, loopback ? loopback_format.data() : nullptr) : nullptr;
+    ALCcontext* context =
+        device ? alcCreateContext(device, loopback ? loopback_format.data() : nullptr) : nullptr;
     if (!context) {
-        if (device) alcCloseDevice(device);
+        if (device)
+            alcCloseDevice(device);
         log("no sound device: playing silently");
         return nullptr;
     }
@@ -39,7 +47,8 @@ std::unique_ptr<Speaker> Speaker::open(bool loopback) {
 
 Speaker::~Speaker() {
     voices_.clear();
-    for (const auto& [clip, buffer] : effects_) alDeleteBuffers(1, &buffer);
+    for (const auto& [clip, buffer] : effects_)
+        alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
@@ -56,12 +65,14 @@ ALuint Speaker::buffer_for(Clip clip) {
 }
 
 void Speaker::start(int id, Clip clip, Settings settings) {
-    if (voices_.size() >= most_voices && !settings.loop) return;
+    if (voices_.size() >= most_voices && !settings.loop)
+        return;
     Voice& voice = voices_[id];
     if (clip.seconds() > longest_effect) {
         voice.stream.emplace(clip.file());
         alGenBuffers(voice.stream_buffers.size(), voice.stream_buffers.data());
-        for (const ALuint buffer : voice.stream_buffers) voice.queue_more(buffer);
+        for (const ALuint buffer : voice.stream_buffers)
+            voice.queue_more(buffer);
     } else {
         alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer_for(clip)));
     }
@@ -71,7 +82,8 @@ void Speaker::start(int id, Clip clip, Settings settings) {
 
 void Speaker::adjust(int id, Settings settings) {
     const auto found = voices_.find(id);
-    if (found == voices_.end()) return;
+    if (found == voices_.end())
+        return;
     Voice& voice = found->second;
     voice.loop = settings.loop;
     alSourcef(voice.source, AL_GAIN, std::max(settings.volume, 0.0f));
@@ -79,10 +91,13 @@ void Speaker::adjust(int id, Settings settings) {
     alSourcei(voice.source, AL_LOOPING, settings.loop && !voice.stream);
 }
 
-void Speaker::stop(int id) { voices_.erase(id); }
+void Speaker::stop(int id) {
+    voices_.erase(id);
+}
 
 void Speaker::feed() {
-    for (auto voice = voices_.begin(); voice != voices_.end();) voice = voice->second.feed() ? std::next(voice) : voices_.erase(voice);
+    for (auto voice = voices_.begin(); voice != voices_.end();)
+        voice = voice->second.feed() ? std::next(voice) : voices_.erase(voice);
 }
 
 std::vector<float> Speaker::record(int count) {
@@ -93,7 +108,8 @@ std::vector<float> Speaker::record(int count) {
 
 Speaker::Voice::~Voice() {
     alDeleteSources(1, &source);
-    if (stream) alDeleteBuffers(stream_buffers.size(), stream_buffers.data());
+    if (stream)
+        alDeleteBuffers(stream_buffers.size(), stream_buffers.data());
 }
 
 bool Speaker::Voice::queue_more(ALuint buffer) {
@@ -102,7 +118,8 @@ bool Speaker::Voice::queue_more(ALuint buffer) {
         stream->rewind();
         samples = stream->read(stream_piece);
     }
-    if (samples.empty()) return false;
+    if (samples.empty())
+        return false;
     fill(buffer, *stream, samples);
     alSourceQueueBuffers(source, 1, &buffer);
     return true;
@@ -116,7 +133,8 @@ bool Speaker::Voice::feed() {
         topped_up |= queue_more(buffer);
     }
     // A stream that ran dry during a long frame has stopped.
-    if (topped_up && source_value(source, AL_SOURCE_STATE) == AL_STOPPED) alSourcePlay(source);
+    if (topped_up && source_value(source, AL_SOURCE_STATE) == AL_STOPPED)
+        alSourcePlay(source);
     return source_value(source, AL_SOURCE_STATE) != AL_STOPPED;
 }
 

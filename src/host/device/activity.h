@@ -52,6 +52,8 @@ inline void answer_app(std::string callback, std::string text = {}) {
     ActivityLink::get().queue(std::move(callback), std::move(text));
 }
 
-inline void press_back_key() { answer_app("GameExit"); }
+inline void press_back_key() {
+    answer_app("GameExit");
+}
 
 }  // namespace host

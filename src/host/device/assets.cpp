@@ -22,7 +22,8 @@ fs::path find_root() {
     const fs::path program_dir = take_path(SDL_GetBasePath());
     for (const char* candidate : {"share/zumbalo", "../share/zumbalo"}) {
         const fs::path root = program_dir / candidate;
-        if (fs::exists(root / "art") && fs::exists(root / "fonts") && fs::exists(root / "sound")) return root;
+        if (fs::exists(root / "art") && fs::exists(root / "fonts") && fs::exists(root / "sound"))
+            return root;
     }
     throw std::runtime_error("the assets (share/zumbalo) are missing near " + program_dir.string());
 }
@@ -36,14 +37,19 @@ const fs::path& asset_root() {
 
 std::string read_asset(std::string_view path) {
     std::ifstream file{asset_root() / path, std::ios::binary};
-    if (!file) throw Problem("missing asset " + std::string{path});
+    if (!file)
+        throw Problem("missing asset " + std::string{path});
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return std::move(bytes).str();
 }
 
-std::string load_text(std::string_view name) { return read_asset("text/" + std::string{name} + ".txt"); }
+std::string load_text(std::string_view name) {
+    return read_asset("text/" + std::string{name} + ".txt");
+}
 
-fs::path default_save_file() { return take_path(SDL_GetPrefPath("", "zumbalo")) / "save.db"; }
+fs::path default_save_file() {
+    return take_path(SDL_GetPrefPath("", "zumbalo")) / "save.db";
+}
 
 }  // namespace host

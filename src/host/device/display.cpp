@@ -13,17 +13,21 @@ namespace {
 
 constexpr int smooth_samples = 4;
 
-[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
 
 class Video {
 public:
     explicit Video(bool windowed) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, windowed ? SDL_getenv(SDL_HINT_VIDEODRIVER) : "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                                windowed ? SDL_getenv(SDL_HINT_VIDEODRIVER) : "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, windowed ? "0" : "1");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("no display");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+            fail("no display");
         // With no desktop, SDL falls back to a driver whose windows nobody sees.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if (windowed && (driver == "offscreen" || driver == "dummy") && !SDL_getenv(SDL_HINT_VIDEODRIVER))
@@ -92,19 +96,24 @@ struct Display::Parts {
     /// Binds the window itself, or a target of the right kind.
     void begin(glm::ivec2 size) {
         const int samples = windowed && has_gpu ? smooth_samples : 0;
-        if (windowed && samples == 0) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (!target || target->size != size) target.emplace(size, samples);
+        if (windowed && samples == 0)
+            return glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!target || target->size != size)
+            target.emplace(size, samples);
         glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
     }
 
     void finish() const {
-        if (!windowed) return glFinish();
-        if (target) target->copy_to(0);
+        if (!windowed)
+            return glFinish();
+        if (target)
+            target->copy_to(0);
         SDL_GL_SwapWindow(window.get());
     }
 
     int render(glm::ivec2 corner) {
-        if (!renderer) renderer.emplace();
+        if (!renderer)
+            renderer.emplace();
         glViewport(corner.x, corner.y, screen::width(), screen::height());
         glScissor(corner.x, corner.y, screen::width(), screen::height());
         gl::switch_to(GL_SCISSOR_TEST, corner != glm::ivec2{});
@@ -123,27 +132,35 @@ struct Display::Parts {
     std::optional<Renderer> renderer;
 };
 
-Display::Display(const std::optional<WindowDef>& window) : parts_(std::make_unique<Parts>(window.has_value())) {
+Display::Display(const std::optional<WindowDef>& window)
+    : parts_(std::make_unique<Parts>(window.has_value())) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const glm::ivec2 size = window ? window->portrait_size.value_or(size_for_desktop()) : glm::ivec2{16};
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (window && window->fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    parts_->window.reset(SDL_CreateWindow(window ? window->title.c_str() : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
-    if (!parts_->window) fail("cannot open a window");
+    if (window && window->fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    parts_->window.reset(SDL_CreateWindow(window ? window->title.c_str() : "", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    if (!parts_->window)
+        fail("cannot open a window");
     parts_->context.reset(SDL_GL_CreateContext(parts_->window.get()));
-    if (!parts_->context) fail("no OpenGL ES 3");
+    if (!parts_->context)
+        fail("no OpenGL ES 3");
     SDL_GL_SetSwapInterval(window ? 1 : 0);
     parts_->has_gpu = !std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "pipe");
 }
 
 Display::~Display() = default;
 
-SDL_Window* Display::window() const { return parts_->window.get(); }
+SDL_Window* Display::window() const {
+    return parts_->window.get();
+}
 
 void Display::fit_window() {
     const bool fixed = SDL_GetWindowFlags(window()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED);
@@ -152,10 +169,12 @@ void Display::fit_window() {
         SDL_GetWindowPosition(window(), &was.x, &was.y);
         SDL_GetWindowSize(window(), &was.w, &was.h);
         SDL_SetWindowSize(window(), was.h, was.w);
-        SDL_SetWindowPosition(window(), std::max(0, was.x + (was.w - was.h) / 2), std::max(0, was.y + (was.h - was.w) / 2));
+        SDL_SetWindowPosition(window(), std::max(0, was.x + (was.w - was.h) / 2),
+                              std::max(0, was.y + (was.h - was.w) / 2));
     }
     Screen::get().size = usable_part(parts_->window_size(), screen::orientation());
-    if (Screen::get().stays_awake) SDL_DisableScreenSaver();
+    if (Screen::get().stays_awake)
+        SDL_DisableScreenSaver();
 }
 
 Vec2 Display::to_screen(Vec2 fraction) const {
@@ -188,8 +207,10 @@ Bitmap Display::capture() {
 
     glBindFramebuffer(GL_FRAMEBUFFER, resolved.framebuffer);
     Bitmap bitmap{size.x, size.y, std::vector<std::uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
-    for (int y = 0; y < size.y; ++y) glReadPixels(0, size.y - 1 - y, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, &bitmap.pixels[y * size.x * 4]);
-    for (size_t i = 3; i < bitmap.pixels.size(); i += 4) bitmap.pixels[i] = 255;
+    for (int y = 0; y < size.y; ++y)
+        glReadPixels(0, size.y - 1 - y, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, &bitmap.pixels[y * size.x * 4]);
+    for (size_t i = 3; i < bitmap.pixels.size(); i += 4)
+        bitmap.pixels[i] = 255;
     return bitmap;
 }
 

@@ -11,22 +11,29 @@
 namespace host {
 namespace {
 
-const toml::node& node_of(const std::shared_ptr<const void>& node) { return *static_cast<const toml::node*>(node.get()); }
+const toml::node& node_of(const std::shared_ptr<const void>& node) {
+    return *static_cast<const toml::node*>(node.get());
+}
 
 [[noreturn]] void fail_at(const toml::source_region& where, std::string_view reason) {
     throw Problem(fmt::format("{}:{}: {}", where.path ? *where.path : "?", where.begin.line, reason));
 }
 
-template <class T> T value_of(const toml::node& node, const char* expected) {
-    if (const std::optional<T> value = node.value<T>()) return *value;
+template <class T>
+T value_of(const toml::node& node, const char* expected) {
+    if (const std::optional<T> value = node.value<T>())
+        return *value;
     fail_at(node.source(), fmt::format("expected {}", expected));
 }
 
-template <class V> V vector_of(const LevelData& data) {
+template <class V>
+V vector_of(const LevelData& data) {
     const std::vector<LevelData> items = data.items();
-    if (std::ssize(items) != V::length()) data.fail(fmt::format("expected {} numbers", V::length()));
+    if (std::ssize(items) != V::length())
+        data.fail(fmt::format("expected {} numbers", V::length()));
     V vector;
-    for (int i = 0; i < V::length(); ++i) vector[i] = items[i].as<float>();
+    for (int i = 0; i < V::length(); ++i)
+        vector[i] = items[i].as<float>();
     return vector;
 }
 
@@ -38,15 +45,18 @@ bool LevelData::has(std::string_view key) const {
 }
 
 LevelData LevelData::operator[](std::string_view key) const {
-    if (!has(key)) fail(fmt::format("\"{}\" is missing", key));
+    if (!has(key))
+        fail(fmt::format("\"{}\" is missing", key));
     return LevelData{{node_, node_of(node_).as_table()->get(key)}};
 }
 
 std::vector<LevelData> LevelData::items() const {
     const toml::array* array = node_of(node_).as_array();
-    if (!array) fail("expected a list");
+    if (!array)
+        fail("expected a list");
     std::vector<LevelData> items;
-    for (const toml::node& item : *array) items.push_back(LevelData{{node_, &item}});
+    for (const toml::node& item : *array)
+        items.push_back(LevelData{{node_, &item}});
     return items;
 }
 
@@ -54,21 +64,42 @@ std::vector<LevelData> LevelData::list(std::string_view key) const {
     return has(key) ? (*this)[key].items() : std::vector<LevelData>{};
 }
 
-void LevelData::fail(std::string_view reason) const { fail_at(node_of(node_).source(), reason); }
+void LevelData::fail(std::string_view reason) const {
+    fail_at(node_of(node_).source(), reason);
+}
 
-template <> bool LevelData::as() const { return value_of<bool>(node_of(node_), "true or false"); }
+template <>
+bool LevelData::as() const {
+    return value_of<bool>(node_of(node_), "true or false");
+}
 
-template <> int LevelData::as() const { return value_of<int>(node_of(node_), "a whole number"); }
+template <>
+int LevelData::as() const {
+    return value_of<int>(node_of(node_), "a whole number");
+}
 
-template <> float LevelData::as() const { return static_cast<float>(value_of<double>(node_of(node_), "a number")); }
+template <>
+float LevelData::as() const {
+    return static_cast<float>(value_of<double>(node_of(node_), "a number"));
+}
 
-template <> std::string LevelData::as() const { return value_of<std::string>(node_of(node_), "a text"); }
+template <>
+std::string LevelData::as() const {
+    return value_of<std::string>(node_of(node_), "a text");
+}
 
-template <> Vec2 LevelData::as() const { return vector_of<Vec2>(*this); }
+template <>
+Vec2 LevelData::as() const {
+    return vector_of<Vec2>(*this);
+}
 
-template <> Vec3 LevelData::as() const { return vector_of<Vec3>(*this); }
+template <>
+Vec3 LevelData::as() const {
+    return vector_of<Vec3>(*this);
+}
 
-template <> Rgba LevelData::as() const {
+template <>
+Rgba LevelData::as() const {
     const std::string text = as<std::string>();
     const char* end = text.data() + text.size();
     std::uint32_t hex = 0;
@@ -79,7 +110,8 @@ template <> Rgba LevelData::as() const {
 
 LevelData parse_level(std::string_view text, const std::string& file_name) {
     try {
-        const std::shared_ptr<const toml::node> root = std::make_shared<toml::table>(toml::parse(text, file_name));
+        const std::shared_ptr<const toml::node> root =
+            std::make_shared<toml::table>(toml::parse(text, file_name));
         return LevelData{root};
     } catch (const toml::parse_error& error) {
         fail_at(error.source(), error.description());
@@ -94,7 +126,8 @@ LevelData load_level(std::string_view name) {
 std::vector<std::string> levels_in(std::string_view folder) {
     std::vector<std::string> names;
     for (const auto& file : std::filesystem::directory_iterator{asset_root() / "levels" / folder}) {
-        if (file.path().extension() == ".toml") names.push_back(fmt::format("{}/{}", folder, file.path().stem().string()));
+        if (file.path().extension() == ".toml")
+            names.push_back(fmt::format("{}/{}", folder, file.path().stem().string()));
     }
     std::ranges::sort(names);
     return names;

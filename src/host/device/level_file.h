@@ -26,20 +26,31 @@ public:
     std::vector<LevelData> list(std::string_view key) const;
 
     /// bool, int, float, std::string, Vec2, Vec3, or Rgba written "#rrggbb".
-    template <class T> T as() const;
-    template <class T> T get(std::string_view key) const { return (*this)[key].as<T>(); }
-    template <class T> T get(std::string_view key, T fallback) const { return has(key) ? get<T>(key) : fallback; }
-    template <class T> std::vector<T> get_list(std::string_view key) const {
+    template <class T>
+    T as() const;
+    template <class T>
+    T get(std::string_view key) const {
+        return (*this)[key].as<T>();
+    }
+    template <class T>
+    T get(std::string_view key, T fallback) const {
+        return has(key) ? get<T>(key) : fallback;
+    }
+    template <class T>
+    std::vector<T> get_list(std::string_view key) const {
         std::vector<T> values;
-        for (const LevelData& item : list(key)) values.push_back(item.as<T>());
+        for (const LevelData& item : list(key))
+            values.push_back(item.as<T>());
         return values;
     }
 
     /// The entry of `table` whose `name` is this string.
-    template <class Table> const auto& choose(const Table& table) const {
+    template <class Table>
+    const auto& choose(const Table& table) const {
         const std::string wanted = as<std::string>();
         for (const auto& entry : table) {
-            if (entry.name == wanted) return entry;
+            if (entry.name == wanted)
+                return entry;
         }
         fail("\"" + wanted + "\" is not known");
     }
@@ -54,13 +65,20 @@ private:
     std::shared_ptr<const void> node_;
 };
 
-template <> bool LevelData::as() const;
-template <> int LevelData::as() const;
-template <> float LevelData::as() const;
-template <> std::string LevelData::as() const;
-template <> Vec2 LevelData::as() const;
-template <> Vec3 LevelData::as() const;
-template <> Rgba LevelData::as() const;
+template <>
+bool LevelData::as() const;
+template <>
+int LevelData::as() const;
+template <>
+float LevelData::as() const;
+template <>
+std::string LevelData::as() const;
+template <>
+Vec2 LevelData::as() const;
+template <>
+Vec3 LevelData::as() const;
+template <>
+Rgba LevelData::as() const;
 
 /// assets/levels/NAME.toml.
 LevelData load_level(std::string_view name);

@@ -76,22 +76,40 @@ namespace input {
 
 /// A stick's axis, -1..1.
 float axis(std::string_view name);
-inline Vec2 axes(std::string_view horizontal, std::string_view vertical) { return {axis(horizontal), axis(vertical)}; }
+inline Vec2 axes(std::string_view horizontal, std::string_view vertical) {
+    return {axis(horizontal), axis(vertical)};
+}
 
 // The primary pointer: the first finger, or the mouse. It is seen over controls too.
 
-inline Vec2 pointer_position() { return Input::get().pointer; }
-inline bool pointer_pressed() { return Input::get().pointer_phase == Touch::Phase::began; }
-inline bool pointer_released() { return Input::get().pointer_phase == Touch::Phase::ended; }
-inline bool pointer_held() { return Input::get().pointer_phase && !pointer_released(); }
+inline Vec2 pointer_position() {
+    return Input::get().pointer;
+}
+inline bool pointer_pressed() {
+    return Input::get().pointer_phase == Touch::Phase::began;
+}
+inline bool pointer_released() {
+    return Input::get().pointer_phase == Touch::Phase::ended;
+}
+inline bool pointer_held() {
+    return Input::get().pointer_phase && !pointer_released();
+}
 
-inline const std::vector<Touch>& touches() { return Input::get().touches; }
+inline const std::vector<Touch>& touches() {
+    return Input::get().touches;
+}
 /// x is the tilt: positive to the right, in g.
-inline Vec3 acceleration() { return Input::get().acceleration; }
+inline Vec3 acceleration() {
+    return Input::get().acceleration;
+}
 /// The object of the control that was pressed last.
-inline Ref<Object> selected_object() { return Input::get().selected; }
+inline Ref<Object> selected_object() {
+    return Input::get().selected;
+}
 /// Until a real touch is seen, controls show their keys.
-inline bool touch_seen() { return Input::get().touch_seen; }
+inline bool touch_seen() {
+    return Input::get().touch_seen;
+}
 
 }  // namespace input
 }  // namespace host

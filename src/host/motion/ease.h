@@ -5,7 +5,18 @@
 
 namespace host {
 
-enum class Ease { linear, in_quad, out_quad, in_out_quad, in_out_sine, out_expo, in_back, out_back, out_bounce, out_elastic };
+enum class Ease {
+    linear,
+    in_quad,
+    out_quad,
+    in_out_quad,
+    in_out_sine,
+    out_expo,
+    in_back,
+    out_back,
+    out_bounce,
+    out_elastic
+};
 
 /// Maps 0..1 to the curve; `t` is clamped.
 float ease(Ease curve, float t);

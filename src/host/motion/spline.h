@@ -49,7 +49,9 @@ public:
     /// Jumps there at once, passing no trigger.
     void set_percent(double percent);
     /// Calls back whenever the follower reaches `percent` going forward.
-    void add_trigger(double percent, std::function<void()> call) { triggers_.emplace_back(percent, std::move(call)); }
+    void add_trigger(double percent, std::function<void()> call) {
+        triggers_.emplace_back(percent, std::move(call));
+    }
 
 protected:
     void on_attach() override { set_percent(0); }

@@ -69,7 +69,8 @@ private:
 
 namespace tween {
 
-Tween& value(Tracked& target, std::function<float()> read, std::function<void(float)> write, float to, float seconds);
+Tween& value(Tracked& target, std::function<float()> read, std::function<void(float)> write, float to,
+             float seconds);
 
 Tween& move(Object& object, Vec3 to, float seconds);
 Tween& local_move(Object& object, Vec3 to, float seconds);
@@ -79,15 +80,23 @@ Tween& local_move_y(Object& object, float to, float seconds);
 Tween& rotate(Object& object, Vec3 to, float seconds);
 Tween& local_rotate(Object& object, Vec3 to, float seconds);
 Tween& scale(Object& object, Vec3 to, float seconds);
-inline Tween& scale(Object& object, float to, float seconds) { return scale(object, Vec3{to}, seconds); }
+inline Tween& scale(Object& object, float to, float seconds) {
+    return scale(object, Vec3{to}, seconds);
+}
 
 /// Of a field of `owner`: `tween::colour(camera, camera.background, night, 2)`.
 Tween& colour(Component& owner, Rgba& field, Rgba to, float seconds);
 Tween& number(Component& owner, float& field, float to, float seconds);
 
 /// Of a sprite or a label.
-template <class T> Tween& colour(T& drawable, Rgba to, float seconds) { return colour(drawable, drawable.colour, to, seconds); }
-template <class T> Tween& fade(T& drawable, float alpha, float seconds) { return number(drawable, drawable.colour.a, alpha, seconds); }
+template <class T>
+Tween& colour(T& drawable, Rgba to, float seconds) {
+    return colour(drawable, drawable.colour, to, seconds);
+}
+template <class T>
+Tween& fade(T& drawable, float alpha, float seconds) {
+    return number(drawable, drawable.colour.a, alpha, seconds);
+}
 
 /// Ends the tweens of an object's pose, or of a component's fields, where they are.
 void stop(const Tracked& target);

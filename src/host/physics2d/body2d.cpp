@@ -5,13 +5,16 @@ namespace host {
 namespace {
 
 b2Vec2 finite(Vec2 v) {
-    if (!std::isfinite(v.x + v.y)) throw Problem("a push or a velocity that is not finite");
+    if (!std::isfinite(v.x + v.y))
+        throw Problem("a push or a velocity that is not finite");
     return to_b2(v);
 }
 
 }  // namespace
 
-Body2D::~Body2D() { World2D::get().world.DestroyBody(body_); }
+Body2D::~Body2D() {
+    World2D::get().world.DestroyBody(body_);
+}
 
 void Body2D::on_attach() {
     b2BodyDef def;
@@ -39,13 +42,15 @@ void Body2D::on_disable() {
 
 void Body2D::rehome_colliders() {
     for (Collider2D* collider : object().find_all_in_children<Collider2D>()) {
-        if (collider->body() == this) collider->remove_fixtures();
+        if (collider->body() == this)
+            collider->remove_fixtures();
         collider->on_moved();
     }
 }
 
 void Body2D::on_moved() {
-    if (!std::exchange(moved_, true)) World2D::get().moved_bodies.emplace_back(this);
+    if (!std::exchange(moved_, true))
+        World2D::get().moved_bodies.emplace_back(this);
 }
 
 void Body2D::set_def(const Body2DDef& def) {
@@ -80,7 +85,8 @@ void Body2D::take_pose() {
     moved_ = false;
     const Vec2 position = object().position2d();
     const float angle = object().angle();
-    if (position == known_position_ && angle == known_angle_) return;
+    if (position == known_position_ && angle == known_angle_)
+        return;
     // Box2D's angle counts whole turns, and hinges measure by it.
     const float turn = delta_angle(degrees(body_->GetAngle()), angle);
     body_->SetTransform(to_b2(position), body_->GetAngle() + radians(turn));
@@ -100,7 +106,8 @@ void Body2D::before_step(float step) {
 void Body2D::after_step() {
     const bool at_rest = body_->GetLinearVelocity() == b2Vec2_zero && body_->GetAngularVelocity() == 0;
     // A kinematic body at rest goes wherever its parent takes it.
-    if (def_.kinematic ? at_rest && !destination_ : !body_->IsAwake() && !moved_) return;
+    if (def_.kinematic ? at_rest && !destination_ : !body_->IsAwake() && !moved_)
+        return;
 
     if (std::exchange(destination_, std::nullopt)) {
         body_->SetLinearVelocity(b2Vec2_zero);
@@ -109,7 +116,8 @@ void Body2D::after_step() {
     }
     if (def_.freeze_x || def_.freeze_y) {
         const Vec2 free{def_.freeze_x ? 0 : 1, def_.freeze_y ? 0 : 1};
-        body_->SetTransform(to_b2(glm::mix(known_position_, from_b2(body_->GetPosition()), free)), body_->GetAngle());
+        body_->SetTransform(to_b2(glm::mix(known_position_, from_b2(body_->GetPosition()), free)),
+                            body_->GetAngle());
         body_->SetLinearVelocity(to_b2(velocity() * free));
     }
     object().set_position(from_b2(body_->GetPosition()));
@@ -119,18 +127,32 @@ void Body2D::after_step() {
     known_angle_ = object().angle();
 }
 
-Vec2 Body2D::velocity() const { return from_b2(body_->GetLinearVelocity()); }
+Vec2 Body2D::velocity() const {
+    return from_b2(body_->GetLinearVelocity());
+}
 
-void Body2D::set_velocity(Vec2 velocity) { body_->SetLinearVelocity(finite(velocity)); }
+void Body2D::set_velocity(Vec2 velocity) {
+    body_->SetLinearVelocity(finite(velocity));
+}
 
-float Body2D::angular_velocity() const { return degrees(body_->GetAngularVelocity()); }
+float Body2D::angular_velocity() const {
+    return degrees(body_->GetAngularVelocity());
+}
 
-void Body2D::set_angular_velocity(float degrees_per_second) { body_->SetAngularVelocity(radians(degrees_per_second)); }
+void Body2D::set_angular_velocity(float degrees_per_second) {
+    body_->SetAngularVelocity(radians(degrees_per_second));
+}
 
-void Body2D::add_force(Vec2 force) { body_->ApplyForceToCenter(finite(force), true); }
+void Body2D::add_force(Vec2 force) {
+    body_->ApplyForceToCenter(finite(force), true);
+}
 
-void Body2D::add_torque(float torque) { body_->ApplyTorque(torque, true); }
+void Body2D::add_torque(float torque) {
+    body_->ApplyTorque(torque, true);
+}
 
-void Body2D::add_impulse(Vec2 impulse) { body_->ApplyLinearImpulseToCenter(finite(impulse), true); }
+void Body2D::add_impulse(Vec2 impulse) {
+    body_->ApplyLinearImpulseToCenter(finite(impulse), true);
+}
 
 }  // namespace host

@@ -13,7 +13,8 @@ void Collider2D::on_disable() {
 }
 
 void Collider2D::on_moved() {
-    if (!std::exchange(moved_, true)) World2D::get().moved_colliders.emplace_back(this);
+    if (!std::exchange(moved_, true))
+        World2D::get().moved_colliders.emplace_back(this);
 }
 
 void Collider2D::set_shape(Shape2D shape) {
@@ -23,7 +24,8 @@ void Collider2D::set_shape(Shape2D shape) {
 }
 
 void Collider2D::set_trigger(bool trigger) {
-    if (std::exchange(surface_.trigger, trigger) == trigger) return;
+    if (std::exchange(surface_.trigger, trigger) == trigger)
+        return;
     World2D::get().touches.forget(*this);
     placement_.reset();
     on_moved();
@@ -32,7 +34,8 @@ void Collider2D::set_trigger(bool trigger) {
 void Collider2D::take_pose() {
     moved_ = false;
     const b2Vec2 position = to_b2(object().position2d());
-    if (!live()) return;
+    if (!live())
+        return;
 
     Body2D* body = body_above<Body2D>(object());
     const Mat4 placement = placement_in(body ? body->object() : object(), object());
@@ -49,7 +52,8 @@ void Collider2D::take_pose() {
         add_fixtures(body ? *body->body_ : *static_body_);
     } else if (static_body_) {
         static_body_->SetTransform(position, radians(object().angle()));
-        for (b2ContactEdge* edge = static_body_->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+        for (b2ContactEdge* edge = static_body_->GetContactList(); edge; edge = edge->next)
+            edge->other->SetAwake(true);
     }
 }
 
@@ -75,7 +79,8 @@ void Collider2D::remove_fixtures() {
         World2D::get().world.DestroyBody(std::exchange(static_body_, nullptr));
     } else if (body_) {
         const b2Vec2 velocity = body_->body_->GetLinearVelocity();
-        for (b2Fixture* fixture : fixtures_) body_->body_->DestroyFixture(fixture);
+        for (b2Fixture* fixture : fixtures_)
+            body_->body_->DestroyFixture(fixture);
         body_->body_->SetLinearVelocity(velocity);
         body_->apply_mass();
     }
@@ -85,7 +90,8 @@ void Collider2D::remove_fixtures() {
 
 bool Collider2D::contains(Vec2 point) const {
     World2D::get().sync();
-    return std::ranges::any_of(fixtures_, [&](const b2Fixture* fixture) { return fixture->TestPoint(to_b2(point)); });
+    return std::ranges::any_of(fixtures_,
+                               [&](const b2Fixture* fixture) { return fixture->TestPoint(to_b2(point)); });
 }
 
 std::pair<Vec2, Vec2> Collider2D::bounds() const {
@@ -94,10 +100,13 @@ std::pair<Vec2, Vec2> Collider2D::bounds() const {
     for (b2Fixture* fixture : fixtures_) {
         b2AABB piece;
         fixture->GetShape()->ComputeAABB(&piece, fixture->GetBody()->GetTransform(), 0);
-        if (all) all->Combine(piece);
-        else all = piece;
+        if (all)
+            all->Combine(piece);
+        else
+            all = piece;
     }
-    if (!all) return {object().position2d(), object().position2d()};
+    if (!all)
+        return {object().position2d(), object().position2d()};
     return {from_b2(all->lowerBound), from_b2(all->upperBound)};
 }
 

@@ -34,7 +34,8 @@ public:
     const Body2DDef& def() const { return def_; }
     void set_def(const Body2DDef& def);
     /// Changes one setting: `body.set(&Body2DDef::gravity_scale, -1)`.
-    template <class T> void set(T Body2DDef::*setting, std::type_identity_t<T> value) {
+    template <class T>
+    void set(T Body2DDef::*setting, std::type_identity_t<T> value) {
         Body2DDef changed = def_;
         changed.*setting = value;
         set_def(changed);
@@ -244,7 +245,8 @@ Settings& settings();
 inline constexpr float no_limit = 1000;
 
 /// The nearest hit.
-std::optional<RayHit2D> raycast(Vec2 origin, Vec2 direction, float distance = no_limit, LayerMask layers = raycast_layers);
+std::optional<RayHit2D> raycast(Vec2 origin, Vec2 direction, float distance = no_limit,
+                                LayerMask layers = raycast_layers);
 /// Oldest first.
 std::vector<Collider2D*> overlap_circle(Vec2 centre, float radius, LayerMask layers = raycast_layers);
 

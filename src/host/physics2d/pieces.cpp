@@ -12,7 +12,8 @@ struct Cutter {
     Vec2 place(Vec2 point) const { return xy(transform_point(placement, xyz(point))); }
 
     std::vector<Vec2> place_all(std::vector<Vec2> points) const {
-        for (Vec2& point : points) point = place(point);
+        for (Vec2& point : points)
+            point = place(point);
         return points;
     }
 
@@ -20,10 +21,12 @@ struct Cutter {
         float longest_side = 0;
         std::vector<b2Vec2> points;
         for (size_t i = 0; i < corners.size(); ++i) {
-            longest_side = std::max(longest_side, glm::distance(corners[i], corners[(i + 1) % corners.size()]));
+            longest_side =
+                std::max(longest_side, glm::distance(corners[i], corners[(i + 1) % corners.size()]));
             points.push_back(to_b2(corners[i]));
         }
-        if (std::abs(signed_area(corners)) <= longest_side * b2_linearSlop) return;
+        if (std::abs(signed_area(corners)) <= longest_side * b2_linearSlop)
+            return;
         b2PolygonShape polygon;
         polygon.Set(points.data(), static_cast<int>(points.size()));
         add(polygon);
@@ -32,8 +35,10 @@ struct Cutter {
     void operator()(const Circle& circle) const {
         b2CircleShape shape;
         shape.m_p = to_b2(place(circle.centre));
-        shape.m_radius = circle.radius * std::max(glm::length(Vec2{placement[0]}), glm::length(Vec2{placement[1]}));
-        if (shape.m_radius > b2_linearSlop) add(shape);
+        shape.m_radius =
+            circle.radius * std::max(glm::length(Vec2{placement[0]}), glm::length(Vec2{placement[1]}));
+        if (shape.m_radius > b2_linearSlop)
+            add(shape);
     }
 
     void operator()(const Box& box) const {
@@ -55,7 +60,8 @@ struct Cutter {
         std::vector<Vec2> piece;
         for (const auto& [a, b, c] : triangulate(points)) {
             const std::vector triangle{points[a], points[b], points[c]};
-            if (grow(piece, triangle)) continue;
+            if (grow(piece, triangle))
+                continue;
             add_convex(piece);
             piece = triangle;
         }
@@ -68,7 +74,8 @@ struct Cutter {
             const Vec2 next = points[(i + 1) % points.size()];
             b2EdgeShape edge;
             edge.SetTwoSided(to_b2(points[i]), to_b2(next));
-            if (glm::distance(points[i], next) > b2_linearSlop) add(edge);
+            if (glm::distance(points[i], next) > b2_linearSlop)
+                add(edge);
         }
     }
 
@@ -79,9 +86,11 @@ struct Cutter {
             for (size_t side = 0; side < 3; ++side) {
                 const Vec2 from = piece[i];
                 const Vec2 to = piece[(i + 1) % count];
-                if (triangle[side] != to || triangle[(side + 1) % 3] != from) continue;
+                if (triangle[side] != to || triangle[(side + 1) % 3] != from)
+                    continue;
                 const Vec2 tip = triangle[(side + 2) % 3];
-                if (cross(from - piece[(i + count - 1) % count], tip - from) < 0 || cross(to - tip, piece[(i + 2) % count] - to) < 0)
+                if (cross(from - piece[(i + count - 1) % count], tip - from) < 0 ||
+                    cross(to - tip, piece[(i + 2) % count] - to) < 0)
                     return false;
                 piece.insert(piece.begin() + i + 1, tip);
                 return true;
@@ -93,7 +102,8 @@ struct Cutter {
 
 }  // namespace
 
-void for_each_piece(const Shape2D& shape, const Mat4& placement, const std::function<void(const b2Shape&)>& add) {
+void for_each_piece(const Shape2D& shape, const Mat4& placement,
+                    const std::function<void(const b2Shape&)>& add) {
     std::visit(Cutter{placement, add}, shape);
 }
 

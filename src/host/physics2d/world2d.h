@@ -9,11 +9,16 @@
 
 namespace host {
 
-inline b2Vec2 to_b2(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 from_b2(b2Vec2 v) { return {v.x, v.y}; }
+inline b2Vec2 to_b2(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 from_b2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 /// Calls `add` with each Box2D shape that `shape` is made of. Pieces too small to be solid are left out.
-void for_each_piece(const Shape2D& shape, const Mat4& placement, const std::function<void(const b2Shape&)>& add);
+void for_each_piece(const Shape2D& shape, const Mat4& placement,
+                    const std::function<void(const b2Shape&)>& add);
 
 class World2D : public System<World2D>, b2ContactFilter, b2ContactListener, b2DestructionListener {
 public:

@@ -24,18 +24,25 @@ struct ShapeMaker {
     }
     Made operator()(const MeshShape& shape) const {
         const MeshData& mesh = *shape.mesh;
-        const auto corner = [&](size_t i) { return to_bullet(mesh.vertices[mesh.indices[i]].position * scale); };
+        const auto corner = [&](size_t i) {
+            return to_bullet(mesh.vertices[mesh.indices[i]].position * scale);
+        };
         triangles = std::make_unique<btTriangleMesh>();
-        for (size_t i = 0; i < mesh.indices.size(); i += 3) triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
+        for (size_t i = 0; i < mesh.indices.size(); i += 3)
+            triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
         return std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
     }
 };
 
 Vec3 centre_of(const Shape3D& shape) {
-    return std::visit([](const auto& kind) {
-        if constexpr (requires { kind.centre; }) return kind.centre;
-        else return Vec3{};
-    }, shape);
+    return std::visit(
+        [](const auto& kind) {
+            if constexpr (requires { kind.centre; })
+                return kind.centre;
+            else
+                return Vec3{};
+        },
+        shape);
 }
 
 }  // namespace
@@ -55,11 +62,13 @@ void Collider3D::on_disable() {
 }
 
 void Collider3D::on_moved() {
-    if (!std::exchange(moved_, true)) World3D::get().moved_colliders.emplace_back(this);
+    if (!std::exchange(moved_, true))
+        World3D::get().moved_colliders.emplace_back(this);
 }
 
 void Collider3D::set_trigger(bool trigger) {
-    if (std::exchange(surface_.trigger, trigger) == trigger) return;
+    if (std::exchange(surface_.trigger, trigger) == trigger)
+        return;
     on_disable();
     on_moved();
 }
@@ -67,7 +76,8 @@ void Collider3D::set_trigger(bool trigger) {
 void Collider3D::take_pose() {
     moved_ = false;
     object().matrix();  // now up to date, the object reports its next move
-    if (!live()) return;
+    if (!live())
+        return;
 
     Body3D* body = body_above<Body3D>(object());
     const Object& holder = body ? body->object() : object();
@@ -81,7 +91,8 @@ void Collider3D::take_pose() {
 
     const btTransform pose = to_bullet(holder.position(), holder.rotation()) * parts_->offset;
     parts_->probe.setWorldTransform(pose);
-    if (changed) return enter_world();
+    if (changed)
+        return enter_world();
     World3D::get().probes.updateSingleAabb(&parts_->probe);
     if (parts_->scenery) {
         parts_->scenery->setWorldTransform(pose);
@@ -92,7 +103,8 @@ void Collider3D::take_pose() {
 void Collider3D::make_shape(const Object& holder, const Mat4& placement) {
     parts_ = std::make_unique<Parts>();
     parts_->placement = placement;
-    parts_->offset = to_bullet(transform_point(placement, centre_of(shape_)), glm::conjugate(holder.rotation()) * object().rotation());
+    parts_->offset = to_bullet(transform_point(placement, centre_of(shape_)),
+                               glm::conjugate(holder.rotation()) * object().rotation());
     parts_->shape = std::visit(ShapeMaker{glm::abs(object().scale()), parts_->triangles}, shape_);
 }
 
@@ -109,7 +121,8 @@ void Collider3D::enter_world() {
     label(probe, Role3D::probe);
     World3D::get().probes.addCollisionObject(&probe);
 
-    if (surface_.trigger) return;
+    if (surface_.trigger)
+        return;
     if (body_) {
         body_->solids_.push_back(this);
         return body_->rebuild();
@@ -123,10 +136,13 @@ void Collider3D::enter_world() {
 }
 
 void Collider3D::leave_world() {
-    if (!parts_) return;
+    if (!parts_)
+        return;
     World3D::get().probes.removeCollisionObject(&parts_->probe);
-    if (parts_->scenery) World3D::get().moving.removeRigidBody(parts_->scenery.get());
-    if (body_ && std::erase(body_->solids_, this) > 0) body_->rebuild();
+    if (parts_->scenery)
+        World3D::get().moving.removeRigidBody(parts_->scenery.get());
+    if (body_ && std::erase(body_->solids_, this) > 0)
+        body_->rebuild();
     parts_.reset();
 }
 

@@ -7,14 +7,17 @@ Joint3D::Joint3D(Body3D& other, Joint3DDef def) : other_(other), def_(def) {}
 Joint3D::~Joint3D() = default;
 
 void Joint3D::on_enable() {
-    if (parts_) return;
+    if (parts_)
+        return;
     Body3D& own = object().get<Body3D>();
     const btTransform pivot = to_bullet(object().to_world(def_.anchor), object().rotation());
-    const auto seen_from = [&](const Object& holder) { return to_bullet(holder.position(), holder.rotation()).inverse() * pivot; };
+    const auto seen_from = [&](const Object& holder) {
+        return to_bullet(holder.position(), holder.rotation()).inverse() * pivot;
+    };
 
     // Bullet's angles run against ours, so the limits are those of the other body as this one sees it.
-    auto constraint = std::make_unique<btGeneric6DofSpring2Constraint>(own.parts_->body, other_->parts_->body,
-                                                                       seen_from(object()), seen_from(other_->object()));
+    auto constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
+        own.parts_->body, other_->parts_->body, seen_from(object()), seen_from(other_->object()));
     constexpr int first_angular_axis = 3;
     for (int i = 0; i < 3; ++i) {
         constraint->setLimit(i, 0, 0);
@@ -27,15 +30,21 @@ void Joint3D::on_enable() {
     World3D::get().joints.emplace_back(this);
 }
 
-void Joint3D::on_disable() { update(); }
+void Joint3D::on_disable() {
+    update();
+}
 
 void Joint3D::update() {
-    if (!parts_) return;
+    if (!parts_)
+        return;
     const Body3D* own = object().find<Body3D>();
     const bool holds = live() && own && own->live() && other_ && other_->live();
-    if (std::exchange(parts_->in_world, holds) == holds) return;
-    if (holds) World3D::get().moving.addConstraint(parts_->constraint.get(), true);
-    else World3D::get().moving.removeConstraint(parts_->constraint.get());
+    if (std::exchange(parts_->in_world, holds) == holds)
+        return;
+    if (holds)
+        World3D::get().moving.addConstraint(parts_->constraint.get(), true);
+    else
+        World3D::get().moving.removeConstraint(parts_->constraint.get());
 }
 
 }  // namespace host

@@ -29,7 +29,8 @@ public:
     const Body3DDef& def() const { return def_; }
     void set_def(const Body3DDef& def);
     /// Changes one setting: `body.set(&Body3DDef::use_gravity, false)`.
-    template <class T> void set(T Body3DDef::*setting, std::type_identity_t<T> value) {
+    template <class T>
+    void set(T Body3DDef::*setting, std::type_identity_t<T> value) {
         Body3DDef changed = def_;
         changed.*setting = value;
         set_def(changed);

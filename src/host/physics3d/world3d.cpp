@@ -5,15 +5,22 @@ namespace {
 
 constexpr float touching_gap = 0.01f;  // units; anything nearer touches
 
-Role3D role_of(const btCollisionObject& object) { return static_cast<Role3D>(object.getUserIndex()); }
+Role3D role_of(const btCollisionObject& object) {
+    return static_cast<Role3D>(object.getUserIndex());
+}
 
-const Component& owner_of(const btCollisionObject& object) { return *static_cast<Component*>(object.getUserPointer()); }
+const Component& owner_of(const btCollisionObject& object) {
+    return *static_cast<Component*>(object.getUserPointer());
+}
 
-bool is_dynamic(const Body3D* body) { return body && !body->def().kinematic; }
+bool is_dynamic(const Body3D* body) {
+    return body && !body->def().kinematic;
+}
 
 /// Whether a pair is one that the moving world would not report.
 bool needs_probing(const Collider3D& a, const Collider3D& b) {
-    if (a.body() == b.body()) return false;
+    if (a.body() == b.body())
+        return false;
     return a.is_trigger() || b.is_trigger() || !(is_dynamic(a.body()) || is_dynamic(b.body()));
 }
 
@@ -28,8 +35,10 @@ btDefaultCollisionConstructionInfo World3D::small_pools() {
 }
 
 World3D::World3D()
-    : touches({{&Component::on_contact_begin_3d, &Component::on_contact_stay_3d, &Component::on_contact_end_3d},
-               {&Component::on_trigger_enter_3d, &Component::on_trigger_stay_3d, &Component::on_trigger_exit_3d}}) {
+    : touches(
+          {{&Component::on_contact_begin_3d, &Component::on_contact_stay_3d, &Component::on_contact_end_3d},
+           {&Component::on_trigger_enter_3d, &Component::on_trigger_stay_3d,
+            &Component::on_trigger_exit_3d}}) {
     for (btCollisionWorld* world : {static_cast<btCollisionWorld*>(&moving), &probes}) {
         world->getPairCache()->setOverlapFilterCallback(this);
         world->setForceUpdateAllAabbs(false);
@@ -39,38 +48,49 @@ World3D::World3D()
 bool World3D::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const auto& first = *static_cast<btCollisionObject*>(a->m_clientObject);
     const auto& second = *static_cast<btCollisionObject*>(b->m_clientObject);
-    if (!layers.meet(owner_of(first).object().layer, owner_of(second).object().layer)) return false;
-    if (role_of(first) == Role3D::probe) return needs_probing(*collider_of(first, 0), *collider_of(second, 0));
+    if (!layers.meet(owner_of(first).object().layer, owner_of(second).object().layer))
+        return false;
+    if (role_of(first) == Role3D::probe)
+        return needs_probing(*collider_of(first, 0), *collider_of(second, 0));
     return !first.isStaticOrKinematicObject() || !second.isStaticOrKinematicObject();
 }
 
 Collider3D* World3D::collider_of(const btCollisionObject& object, int child) {
     auto* owner = static_cast<Component*>(object.getUserPointer());
-    if (role_of(object) != Role3D::body) return static_cast<Collider3D*>(owner);
+    if (role_of(object) != Role3D::body)
+        return static_cast<Collider3D*>(owner);
     const auto& solids = static_cast<Body3D*>(owner)->solids_;
-    return child >= 0 && child < std::ssize(solids) ? solids[child] : solids.empty() ? nullptr : solids.front();
+    return child >= 0 && child < std::ssize(solids) ? solids[child]
+           : solids.empty()                         ? nullptr
+                                                    : solids.front();
 }
 
 void World3D::sync() {
-    for (const Ref<Body3D>& body : bodies) body->take_pose();
+    for (const Ref<Body3D>& body : bodies)
+        body->take_pose();
     for (const Ref<Collider3D>& collider : std::exchange(moved_colliders, {})) {
-        if (collider) collider->take_pose();
+        if (collider)
+            collider->take_pose();
     }
 }
 
 void World3D::update_joints() {
     remove_dead(joints);
-    for (const Ref<Joint3D>& joint : joints) joint->update();
+    for (const Ref<Joint3D>& joint : joints)
+        joint->update();
 }
 
 void World3D::simulate(float step) {
     sync();
-    if (bodies.empty()) return;
+    if (bodies.empty())
+        return;
     update_joints();
     if (std::ranges::any_of(bodies, [](const Ref<Body3D>& body) { return is_dynamic(body.get()); })) {
-        for (const Ref<Body3D>& body : bodies) body->before_step(step);
+        for (const Ref<Body3D>& body : bodies)
+            body->before_step(step);
         moving.stepSimulation(step, 0);
-        for (const Ref<Body3D>& body : bodies) body->after_step();
+        for (const Ref<Body3D>& body : bodies)
+            body->after_step();
         note_touches(moving_space_.dispatcher);
         sync();
     }
@@ -83,10 +103,13 @@ void World3D::note_touches(btDispatcher& dispatcher) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
-            if (point.getDistance() > touching_gap && point.getAppliedImpulse() == 0) continue;
+            if (point.getDistance() > touching_gap && point.getAppliedImpulse() == 0)
+                continue;
             Collider3D* a = collider_of(*manifold.getBody0(), point.m_index0);
             Collider3D* b = collider_of(*manifold.getBody1(), point.m_index1);
-            if (a && b) touches.note(*a, *b, from_bullet(point.getPositionWorldOnB()), from_bullet(point.m_normalWorldOnB));
+            if (a && b)
+                touches.note(*a, *b, from_bullet(point.getPositionWorldOnB()),
+                             from_bullet(point.m_normalWorldOnB));
         }
     }
 }
@@ -100,12 +123,16 @@ std::vector<Collider3D*> World3D::overlap_sphere(Vec3 centre, float radius, Laye
 
     struct Gather : btCollisionWorld::ContactResultCallback {
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            return mask & layer_mask(owner_of(*static_cast<btCollisionObject*>(proxy->m_clientObject)).object().layer);
+            return mask &
+                   layer_mask(
+                       owner_of(*static_cast<btCollisionObject*>(proxy->m_clientObject)).object().layer);
         }
         btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                                  const btCollisionObjectWrapper* b, int, int) override {
-            const btCollisionObject* hit = (a->getCollisionObject()->getUserPointer() ? a : b)->getCollisionObject();
-            if (point.getDistance() <= 0) found.push_back(collider_of(*hit, 0));
+            const btCollisionObject* hit =
+                (a->getCollisionObject()->getUserPointer() ? a : b)->getCollisionObject();
+            if (point.getDistance() <= 0)
+                found.push_back(collider_of(*hit, 0));
             return 0;
         }
         LayerMask mask = 0;
@@ -121,15 +148,21 @@ std::vector<Collider3D*> World3D::overlap_sphere(Vec3 centre, float radius, Laye
 
 namespace physics3d {
 
-Vec3 gravity() { return World3D::get().gravity; }
+Vec3 gravity() {
+    return World3D::get().gravity;
+}
 
-void set_gravity(Vec3 gravity) { World3D::get().gravity = gravity; }
+void set_gravity(Vec3 gravity) {
+    World3D::get().gravity = gravity;
+}
 
 std::vector<Collider3D*> overlap_sphere(Vec3 centre, float radius, LayerMask layers) {
     return World3D::get().overlap_sphere(centre, radius, layers);
 }
 
-void ignore_layers(int a, int b) { World3D::get().layers.ignore(a, b); }
+void ignore_layers(int a, int b) {
+    World3D::get().layers.ignore(a, b);
+}
 
 }  // namespace physics3d
 }  // namespace host

@@ -13,8 +13,12 @@
 
 namespace host {
 
-inline btVector3 to_bullet(Vec3 v) { return {v.x, v.y, v.z}; }
-inline Vec3 from_bullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btVector3 to_bullet(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 from_bullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 inline btTransform to_bullet(Vec3 position, Quat rotation) {
     return btTransform{btQuaternion{rotation.x, rotation.y, rotation.z, rotation.w}, to_bullet(position)};
 }
@@ -70,7 +74,8 @@ private:
     btSequentialImpulseConstraintSolver solver_;
 
 public:
-    btDiscreteDynamicsWorld moving{&moving_space_.dispatcher, &moving_space_.broadphase, &solver_, &moving_space_.configuration};
+    btDiscreteDynamicsWorld moving{&moving_space_.dispatcher, &moving_space_.broadphase, &solver_,
+                                   &moving_space_.configuration};
     btCollisionWorld probes{&probe_space_.dispatcher, &probe_space_.broadphase, &probe_space_.configuration};
     Vec3 gravity{0, -9.81f, 0};
     LayerRules layers;

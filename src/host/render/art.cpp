@@ -27,11 +27,13 @@ struct Library {
     std::map<std::tuple<int, std::uint32_t, std::uint32_t>, Art> painted;
 
     int find_or_add(std::string_view name, const std::function<std::string()>& make_svg) {
-        if (const auto found = by_name.find(name); found != by_name.end()) return found->second;
+        if (const auto found = by_name.find(name); found != by_name.end())
+            return found->second;
         try {
             Source source{std::string{name}, make_svg()};
             const size_t box = source.svg.find("viewBox=");
-            if (box == std::string::npos || std::sscanf(&source.svg[box], "viewBox=\"%*f %*f %f %f", &source.size.x, &source.size.y) != 2)
+            if (box == std::string::npos ||
+                std::sscanf(&source.svg[box], "viewBox=\"%*f %*f %f %f", &source.size.x, &source.size.y) != 2)
                 throw Problem(source.name + " has no viewBox");
             sources.push_back(std::move(source));
             return by_name[std::string{name}] = static_cast<int>(sources.size()) - 1;
@@ -47,14 +49,18 @@ Library& library() {
     return all;
 }
 
-std::string colour_text(Rgba colour) { return fmt::format("#{:06x}", colour.hex()); }
+std::string colour_text(Rgba colour) {
+    return fmt::format("#{:06x}", colour.hex());
+}
 
 std::string repainted(std::string svg, Paint paint) {
     const std::string base = colour_text(stand_in_paint.base);
     const std::string shade = colour_text(stand_in_paint.shade);
     for (size_t at = svg.find('#'); at != std::string::npos; at = svg.find('#', at + 1)) {
-        if (svg.compare(at, base.size(), base) == 0) svg.replace(at, base.size(), colour_text(paint.base));
-        else if (svg.compare(at, shade.size(), shade) == 0) svg.replace(at, shade.size(), colour_text(paint.shade));
+        if (svg.compare(at, base.size(), base) == 0)
+            svg.replace(at, base.size(), colour_text(paint.base));
+        else if (svg.compare(at, shade.size(), shade) == 0)
+            svg.replace(at, shade.size(), colour_text(paint.shade));
     }
     return svg;
 }
@@ -71,17 +77,26 @@ Art Art::generated(const std::string& name, const std::function<std::string()>& 
 }
 
 Art Art::painted(Paint paint) const {
-    if (!*this || paint == stand_in_paint) return *this;
+    if (!*this || paint == stand_in_paint)
+        return *this;
     Art& known = library().painted[{id_, paint.base.hex(), paint.shade.hex()}];
-    if (!known) known = generated(name() + colour_text(paint.base) + colour_text(paint.shade), [&] { return repainted(svg(), paint); });
+    if (!known)
+        known = generated(name() + colour_text(paint.base) + colour_text(paint.shade),
+                          [&] { return repainted(svg(), paint); });
     return known;
 }
 
-const std::string& Art::name() const { return library().sources[id_].name; }
+const std::string& Art::name() const {
+    return library().sources[id_].name;
+}
 
-const std::string& Art::svg() const { return library().sources[id_].svg; }
+const std::string& Art::svg() const {
+    return library().sources[id_].svg;
+}
 
-Vec2 Art::size() const { return library().sources[id_].size; }
+Vec2 Art::size() const {
+    return library().sources[id_].size;
+}
 
 std::vector<Vec2> Art::outline() const {
     // The left and right edge of what is drawn, at a few heights.
@@ -91,12 +106,18 @@ std::vector<Vec2> Art::outline() const {
     for (int y = 0; y < bitmap.height; ++y) {
         int left = 0;
         int right = bitmap.width;
-        while (left < right && bitmap.alpha(left, y) < 128) ++left;
-        while (left < right && bitmap.alpha(right - 1, y) < 128) --right;
-        const auto in_units = [&](int x) { return Vec2{x - size().x / 2, size().y / 2 - (y + 0.5f)} / art_pixels_per_unit; };
-        if (left < right) rows.emplace_back(in_units(left), in_units(right));
+        while (left < right && bitmap.alpha(left, y) < 128)
+            ++left;
+        while (left < right && bitmap.alpha(right - 1, y) < 128)
+            --right;
+        const auto in_units = [&](int x) {
+            return Vec2{x - size().x / 2, size().y / 2 - (y + 0.5f)} / art_pixels_per_unit;
+        };
+        if (left < right)
+            rows.emplace_back(in_units(left), in_units(right));
     }
-    if (rows.size() <= bands) return {};
+    if (rows.size() <= bands)
+        return {};
 
     std::vector<Vec2> points;
     for (int band = 0; band <= bands; ++band) {
@@ -108,19 +129,24 @@ std::vector<Vec2> Art::outline() const {
 
 Bitmap rasterise(const std::string& svg, int width, int height) {
     SDL_RWops* text = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (!text) return {};
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{IMG_LoadSizedSVG_RW(text, width, height), SDL_FreeSurface};
+    if (!text)
+        return {};
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{
+        IMG_LoadSizedSVG_RW(text, width, height), SDL_FreeSurface};
     SDL_RWclose(text);
-    if (!surface) return {};
+    if (!surface)
+        return {};
 
     // The surface keeps the picture's proportions, so it may be a pixel off.
     Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
     std::uint8_t* to = bitmap.pixels.data();
     for (int y = 0; y < height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + std::min(y, surface->h - 1) * surface->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface->pixels) + std::min(y, surface->h - 1) * surface->pitch;
         for (int x = 0; x < width; ++x, to += 4) {
             const std::uint8_t* from = row + std::min(x, surface->w - 1) * 4;
-            for (int channel = 0; channel < 3; ++channel) to[channel] = (from[channel] * from[3] + 127) / 255;
+            for (int channel = 0; channel < 3; ++channel)
+                to[channel] = (from[channel] * from[3] + 127) / 255;
             to[3] = from[3];
         }
     }

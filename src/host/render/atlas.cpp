@@ -20,7 +20,8 @@ void write(GLuint texture, glm::ivec2 at, const Bitmap& bitmap, bool extend) {
     std::vector<std::uint32_t> padded(size.x * size.y);
     for (int y = 0; y < size.y; ++y) {
         const int from_y = std::clamp(y - margin, 0, bitmap.height - 1);
-        if (!extend && from_y != y - margin) continue;
+        if (!extend && from_y != y - margin)
+            continue;
         std::uint32_t* row = &padded[y * size.x];
         std::memcpy(row + margin, &bitmap.pixels[from_y * bitmap.width * 4], bitmap.width * 4);
         if (extend) {
@@ -34,7 +35,8 @@ void write(GLuint texture, glm::ivec2 at, const Bitmap& bitmap, bool extend) {
 
 bool is_opaque(const Bitmap& bitmap) {
     for (size_t i = 3; i < bitmap.pixels.size(); i += 4) {
-        if (bitmap.pixels[i] < 250) return false;
+        if (bitmap.pixels[i] < 250)
+            return false;
     }
     return true;
 }
@@ -67,13 +69,15 @@ void Atlas::clear() {
 }
 
 void Atlas::tidy(bool new_scene) {
-    if (new_scene ? pages_filled_ > 0.35f || pages_.size() > 1 : pages_.size() > 2) clear();
+    if (new_scene ? pages_filled_ > 0.35f || pages_.size() > 1 : pages_.size() > 2)
+        clear();
 }
 
 glm::ivec2 Atlas::reserve(glm::ivec2 size, Region& region) {
     stbrp_rect room{.w = size.x + 2 * margin, .h = size.y + 2 * margin};
     size_t page = 0;
-    while (!stbrp_pack_rects(&(page < pages_.size() ? *pages_[page] : add_page()).packer, &room, 1)) ++page;
+    while (!stbrp_pack_rects(&(page < pages_.size() ? *pages_[page] : add_page()).packer, &room, 1))
+        ++page;
     pages_filled_ += static_cast<float>(room.w * room.h) / (page_side * page_side);
 
     const glm::ivec2 at{room.x, room.y};
@@ -88,11 +92,13 @@ const Region& Atlas::picture(Art art, float scale) {
     scale = std::min(scale, longest_side / std::max(art.size().x, art.size().y));
     const glm::ivec2 size = glm::max(glm::ivec2{glm::round(art.size() * scale)}, 1);
 
-    // One that is a little off will do: it is hardly softer, and a zoom must not redraw all art in every frame.
+    // One that is a little off will do: it is hardly softer, and a zoom must not redraw all art in every
+    // frame.
     std::deque<Region>& known = pictures_[art.id()];
     for (const Region& region : known) {
         const float ratio = (region.size.x + region.size.y) / static_cast<float>(size.x + size.y);
-        if (ratio > 0.85f && ratio < 1.7f) return region;
+        if (ratio > 0.85f && ratio < 1.7f)
+            return region;
     }
     Region& region = known.emplace_back();
     pending_.push_back({art, &region, reserve(size, region)});
@@ -101,12 +107,15 @@ const Region& Atlas::picture(Art art, float scale) {
 
 const Region& Atlas::glyph(char32_t character, int pixels_per_em, float border) {
     const std::uint64_t half_pixels = std::lround(border * 2);
-    const auto [entry, is_new] = glyphs_.try_emplace(character | std::uint64_t(pixels_per_em) << 32 | half_pixels << 48);
+    const auto [entry, is_new] =
+        glyphs_.try_emplace(character | std::uint64_t(pixels_per_em) << 32 | half_pixels << 48);
     Region& region = entry->second;
-    if (!is_new) return region;
+    if (!is_new)
+        return region;
 
     const font::Glyph glyph = font::render(character, pixels_per_em, half_pixels / 2.0f);
-    if (glyph.bitmap.pixels.empty()) return region;
+    if (glyph.bitmap.pixels.empty())
+        return region;
     const glm::ivec2 at = reserve({glyph.bitmap.width, glyph.bitmap.height}, region);
     region.corner = Vec2{glyph.corner};
     write(region.texture, at, glyph.bitmap, false);
@@ -125,7 +134,8 @@ void Atlas::upload() {
     {
         constexpr size_t most_threads = 4;
         std::vector<std::jthread> threads;
-        while (threads.size() + 1 < std::min(pending_.size(), most_threads)) threads.emplace_back(work);
+        while (threads.size() + 1 < std::min(pending_.size(), most_threads))
+            threads.emplace_back(work);
         work();
     }
     for (size_t i = 0; i < pending_.size(); ++i) {

@@ -14,10 +14,10 @@ namespace host {
 
 struct Region {
     GLuint texture = 0;
-    Vec2 uv_low;   ///< the picture's bottom left
+    Vec2 uv_low;  ///< the picture's bottom left
     Vec2 uv_high;
-    Vec2 size;     ///< pixels
-    Vec2 corner;   ///< of a glyph: its top left, in pixels from the pen
+    Vec2 size;    ///< pixels
+    Vec2 corner;  ///< of a glyph: its top left, in pixels from the pen
     bool opaque = false;
 };
 

@@ -41,7 +41,8 @@ Batch::Batch() {
 
 const gl::Program& Batch::program(bool textured) {
     auto& program = programs_[textured];
-    if (!program) program.emplace(textured ? "#define TEXTURED" : "", vertex_shader, fragment_shader);
+    if (!program)
+        program.emplace(textured ? "#define TEXTURED" : "", vertex_shader, fragment_shader);
     return *program;
 }
 
@@ -49,25 +50,30 @@ void Batch::add(Style style, const std::array<Vertex, 4>& corners) {
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
     indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    if (runs_.empty() || runs_.back().style != style) runs_.push_back({style});
+    if (runs_.empty() || runs_.back().style != style)
+        runs_.push_back({style});
     runs_.back().end = indices_.size();
 }
 
 int Batch::flush() {
-    if (runs_.empty()) return 0;
+    if (runs_.empty())
+        return 0;
     atlas.upload();
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
     glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(std::uint32_t), indices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(std::uint32_t), indices_.data(),
+                 GL_STREAM_DRAW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     size_t begin = 0;
     for (const auto& [style, end] : runs_) {
         program(style.texture != 0).use();
-        if (style.texture) glBindTexture(GL_TEXTURE_2D, style.texture);
+        if (style.texture)
+            glBindTexture(GL_TEXTURE_2D, style.texture);
         gl::switch_to(GL_BLEND, style.blended);
-        glDrawElements(GL_TRIANGLES, end - begin, GL_UNSIGNED_INT, reinterpret_cast<const void*>(begin * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, end - begin, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(begin * sizeof(std::uint32_t)));
         begin = end;
     }
     const int calls = static_cast<int>(runs_.size());

@@ -12,10 +12,13 @@ View Camera::view() const {
     const Vec2 design = screen::design_size();
     const float aspect = screen::aspect();
     const float widen = keeps_design_width ? std::max(1.0f, design.x / design.y / aspect) : 1;
-    const float half_height = (perspective ? std::tan(radians(field_of_view / 2)) : orthographic_size) * widen;
+    const float half_height =
+        (perspective ? std::tan(radians(field_of_view / 2)) : orthographic_size) * widen;
     const float half_width = half_height * aspect;
-    const Mat4 projection = perspective ? glm::perspectiveLH_NO(2 * std::atan(half_height), aspect, near_plane, far_plane)
-                                        : glm::orthoLH_NO(-half_width, half_width, -half_height, half_height, near_plane, far_plane);
+    const Mat4 projection =
+        perspective
+            ? glm::perspectiveLH_NO(2 * std::atan(half_height), aspect, near_plane, far_plane)
+            : glm::orthoLH_NO(-half_width, half_width, -half_height, half_height, near_plane, far_plane);
 
     const Mat4 pose = object().drawn_matrix();
     const Quat rotation = look_rotation(Vec3{pose[2]}, Vec3{pose[1]});
@@ -60,7 +63,8 @@ void FollowCamera::on_enable() {
 }
 
 void FollowCamera::on_late_frame() {
-    if (!target) return;
+    if (!target)
+        return;
     const Vec3 forward = target->forward();
     const float wanted = degrees(std::atan2(forward.x, forward.z));
     const float heading = heading_.value_or(wanted);

@@ -50,7 +50,9 @@ public:
 };
 
 /// The object of `Camera::main`; a problem if there is none.
-inline Object& main_camera() { return Camera::main->object(); }
+inline Object& main_camera() {
+    return Camera::main->object();
+}
 
 /// Adds "Main Camera", looking along +z from z = -10.
 Camera& add_main_camera(float orthographic_size = 5);

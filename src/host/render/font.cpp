@@ -34,7 +34,8 @@ public:
     /// Index 0 means that no face has it.
     Found find(char32_t character) {
         for (size_t i = 0; i < faces_.size(); ++i) {
-            if (const FT_UInt index = FT_Get_Char_Index(face(i), character)) return {face(i), index};
+            if (const FT_UInt index = FT_Get_Char_Index(face(i), character))
+                return {face(i), index};
         }
         return {face(0), 0};
     }
@@ -44,7 +45,8 @@ public:
 private:
     FT_Face face(size_t i) {
         constexpr std::array files{"SmileySans-Oblique.ttf", "wqy-microhei.ttc"};
-        if (!faces_[i] && FT_New_Face(library_, (asset_root() / "fonts" / files[i]).c_str(), 0, &faces_[i]) != 0)
+        if (!faces_[i] &&
+            FT_New_Face(library_, (asset_root() / "fonts" / files[i]).c_str(), 0, &faces_[i]) != 0)
             throw std::runtime_error(std::string{"cannot read the font "} + files[i]);
         return faces_[i];
     }
@@ -68,9 +70,11 @@ std::u32string decode_utf8(std::string_view text) {
         const int length = std::countl_one(lead);
         char32_t character = lead & (0x7f >> length);
         int read = 1;
-        for (; read < length && at < text.size() && (text[at] & 0xc0) == 0x80; ++read) character = character << 6 | (text[at++] & 0x3f);
+        for (; read < length && at < text.size() && (text[at] & 0xc0) == 0x80; ++read)
+            character = character << 6 | (text[at++] & 0x3f);
         const bool surrogate = character >= 0xd800 && character < 0xe000;
-        if (length == 0 || (length > 1 && length < 5 && read == length && character >= least_for_length[length] && character < 0x110000 && !surrogate))
+        if (length == 0 || (length > 1 && length < 5 && read == length &&
+                            character >= least_for_length[length] && character < 0x110000 && !surrogate))
             decoded += character;
     }
     return decoded;
@@ -81,20 +85,24 @@ std::string encode_utf8(std::u32string_view text) {
     for (const char32_t character : text) {
         const int following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
         encoded += static_cast<char>((following ? 0xff80 >> following : 0) | character >> 6 * following);
-        for (int i = following - 1; i >= 0; --i) encoded += static_cast<char>(0x80 | (character >> 6 * i & 0x3f));
+        for (int i = following - 1; i >= 0; --i)
+            encoded += static_cast<char>(0x80 | (character >> 6 * i & 0x3f));
     }
     return encoded;
 }
 
 std::string displayable(std::string_view text, size_t most_characters) {
     std::u32string characters = decode_utf8(text);
-    std::erase_if(characters, [](char32_t character) { return character < U' ' || !font::has_glyph(character); });
+    std::erase_if(characters,
+                  [](char32_t character) { return character < U' ' || !font::has_glyph(character); });
     return encode_utf8(characters.substr(0, most_characters));
 }
 
 namespace font {
 
-bool has_glyph(char32_t character) { return faces().find(character).index != 0; }
+bool has_glyph(char32_t character) {
+    return faces().find(character).index != 0;
+}
 
 float advance(char32_t character) {
     const auto [face, index] = faces().find(character);
@@ -107,19 +115,24 @@ Glyph render(char32_t character, int pixels_per_em, float border) {
     const auto [face, index] = faces().find(character);
     FT_Glyph shape = nullptr;
     FT_Set_Pixel_Sizes(face, 0, pixels_per_em);
-    if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(face->glyph, &shape)) return {};
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
+        FT_Get_Glyph(face->glyph, &shape))
+        return {};
     if (border > 0) {
-        FT_Stroker_Set(faces().stroker, std::lround(border * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(faces().stroker, std::lround(border * 64), FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&shape, faces().stroker, false, true);
     }
 
     Glyph glyph;
     if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
         const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(shape);
-        glyph = {{static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows)}, {drawn.left, drawn.top}};
+        glyph = {{static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows)},
+                 {drawn.left, drawn.top}};
         for (int y = 0; y < glyph.bitmap.height; ++y) {
             for (int x = 0; x < glyph.bitmap.width; ++x)
-                glyph.bitmap.pixels.insert(glyph.bitmap.pixels.end(), 4, drawn.bitmap.buffer[y * drawn.bitmap.pitch + x]);
+                glyph.bitmap.pixels.insert(glyph.bitmap.pixels.end(), 4,
+                                           drawn.bitmap.buffer[y * drawn.bitmap.pitch + x]);
         }
     }
     FT_Done_Glyph(shape);

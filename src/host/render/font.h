@@ -22,7 +22,7 @@ bool has_glyph(char32_t character);
 float advance(char32_t character);
 
 struct Glyph {
-    Bitmap bitmap;    ///< white
+    Bitmap bitmap;      ///< white
     glm::ivec2 corner;  ///< its top left, in pixels from the pen
 };
 

@@ -9,8 +9,10 @@ namespace host::gl {
 
 Program::Program(std::string_view defines, std::string_view vertex_shader, std::string_view fragment_shader)
     : program_(glCreateProgram()) {
-    for (const auto& [kind, body] : {std::pair{GL_VERTEX_SHADER, vertex_shader}, {GL_FRAGMENT_SHADER, fragment_shader}}) {
-        const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", defines, body);
+    for (const auto& [kind, body] :
+         {std::pair{GL_VERTEX_SHADER, vertex_shader}, {GL_FRAGMENT_SHADER, fragment_shader}}) {
+        const std::string source =
+            fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", defines, body);
         const char* text = source.c_str();
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &text, nullptr);
@@ -30,7 +32,8 @@ Program::Program(std::string_view defines, std::string_view vertex_shader, std::
 
 void attribute(GLuint location, GLint count, GLenum type, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, stride,
+                          reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace host::gl

@@ -11,7 +11,8 @@
 
 namespace host::gl {
 
-template <void (*generate)(GLsizei, GLuint*), void (*release)(GLsizei, const GLuint*)> class Name {
+template <void (*generate)(GLsizei, GLuint*), void (*release)(GLsizei, const GLuint*)>
+class Name {
 public:
     Name() { generate(1, &name_); }
     Name(Name&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
@@ -37,7 +38,9 @@ public:
 
     void use() const { glUseProgram(program_); }
     /// The program must be in use.
-    void set(const char* uniform, Vec4 value) const { glUniform4fv(glGetUniformLocation(program_, uniform), 1, &value.x); }
+    void set(const char* uniform, Vec4 value) const {
+        glUniform4fv(glGetUniformLocation(program_, uniform), 1, &value.x);
+    }
     void set(const char* uniform, const Mat4& value) const {
         glUniformMatrix4fv(glGetUniformLocation(program_, uniform), 1, GL_FALSE, &value[0].x);
     }
@@ -46,11 +49,15 @@ private:
     GLuint program_;
 };
 
-inline void switch_to(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+inline void switch_to(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
 
 /// Feeds a shader input from the bound buffer: floats, or bytes that stand for 0..1.
 void attribute(GLuint location, GLint count, GLenum type, GLsizei stride, size_t offset);
 
-inline Vec4 as_vector(Rgba colour) { return {colour.r, colour.g, colour.b, colour.a}; }
+inline Vec4 as_vector(Rgba colour) {
+    return {colour.r, colour.g, colour.b, colour.a};
+}
 
 }  // namespace host::gl

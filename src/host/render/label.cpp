@@ -19,7 +19,8 @@ Label::Label(std::string_view text, TextStyle style, Sorting place) : TextStyle(
 }
 
 void Label::set_text(std::string_view text) {
-    if (text == text_) return;
+    if (text == text_)
+        return;
     text_ = text;
     letters_.clear();
     line_widths_.assign(1, 0);
@@ -28,7 +29,8 @@ void Label::set_text(std::string_view text) {
             line_widths_.push_back(0);
             continue;
         }
-        if (!font::has_glyph(character)) report_problem("no font has all of \"" + text_ + "\"");
+        if (!font::has_glyph(character))
+            report_problem("no font has all of \"" + text_ + "\"");
         letters_.push_back({character, line_widths_.back(), static_cast<int>(line_widths_.size()) - 1});
         line_widths_.back() += font::advance(character) + letter_spacing;
     }
@@ -36,15 +38,20 @@ void Label::set_text(std::string_view text) {
 }
 
 void Label::draw(Painter& painter) {
-    if (colour.a <= 0) return;
+    if (colour.a <= 0)
+        return;
     const float em = max_width > 0 && width() > max_width ? max_width / widest_line_ : size;
     const float pull_left = static_cast<int>(align) / 2.0f;
-    const float top_line = (static_cast<float>(line_widths_.size()) - 1) * line_height / 2 - middle_above_baseline;
+    const float top_line =
+        (static_cast<float>(line_widths_.size()) - 1) * line_height / 2 - middle_above_baseline;
     const auto pass = [&](float grown, Rgba ink) {
         for (const auto& [character, x, line] : letters_)
-            painter.glyph(character, Vec2{x - line_widths_[line] * pull_left, top_line - line * line_height} * em, em, grown, ink);
+            painter.glyph(character,
+                          Vec2{x - line_widths_[line] * pull_left, top_line - line * line_height} * em, em,
+                          grown, ink);
     };
-    if (border > 0) pass(border, border_colour.faded(colour.a * colour.a));
+    if (border > 0)
+        pass(border, border_colour.faded(colour.a * colour.a));
     pass(0, colour);
 }
 

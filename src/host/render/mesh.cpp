@@ -23,15 +23,19 @@ MeshBuilder& MeshBuilder::within(const Mat4& matrix, const std::function<void()>
 }
 
 std::uint32_t MeshBuilder::add(MeshVertex vertex) {
-    data_.vertices.push_back({transform_point(matrix_, vertex.position), normalized(normal_matrix_ * vertex.normal), vertex.colour * colour_, vertex.uv});
+    data_.vertices.push_back({transform_point(matrix_, vertex.position),
+                              normalized(normal_matrix_ * vertex.normal), vertex.colour * colour_,
+                              vertex.uv});
     return data_.vertices.size() - 1;
 }
 
 void MeshBuilder::join(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     const auto& at = data_.vertices;
     const Vec3 face = glm::cross(at[b].position - at[a].position, at[c].position - at[a].position);
-    if (glm::dot(face, face) < 1e-14f) return;
-    if (glm::dot(face, at[a].normal + at[b].normal + at[c].normal) < 0) std::swap(b, c);
+    if (glm::dot(face, face) < 1e-14f)
+        return;
+    if (glm::dot(face, at[a].normal + at[b].normal + at[c].normal) < 0)
+        std::swap(b, c);
     data_.indices.insert(data_.indices.end(), {a, b, c});
 }
 
@@ -46,7 +50,8 @@ MeshBuilder& MeshBuilder::grid(int columns, int rows, const std::function<MeshVe
     for (int row = 0; row <= rows; ++row) {
         for (int column = 0; column <= columns; ++column) {
             const std::uint32_t here = add(at(column, row));
-            if (row == 0 || column == 0) continue;
+            if (row == 0 || column == 0)
+                continue;
             const std::uint32_t below = here - columns - 1;
             join(below - 1, below, here);
             join(below - 1, here, here - 1);
@@ -88,13 +93,15 @@ MeshBuilder& MeshBuilder::box(Vec3 centre, Vec3 size) {
 MeshBuilder& MeshBuilder::sphere(Vec3 centre, Vec3 radii, int sides) {
     const int rows = std::max(3, sides * 2 / 3);
     std::vector<Vec2> profile;
-    for (int row = 0; row <= rows; ++row) profile.push_back(direction(180.0f * row / rows - 90));
+    for (int row = 0; row <= rows; ++row)
+        profile.push_back(direction(180.0f * row / rows - 90));
     return within(compose(centre, {}, radii), [&] { lathe({}, profile, sides); });
 }
 
 MeshBuilder& MeshBuilder::ring(Vec3 centre, float radius, float thickness, int sides, int tube_sides) {
     std::vector<Vec2> profile;
-    for (int i = 0; i <= tube_sides; ++i) profile.push_back(Vec2{radius, 0} + direction(360.0f * i / tube_sides) * (thickness / 2));
+    for (int i = 0; i <= tube_sides; ++i)
+        profile.push_back(Vec2{radius, 0} + direction(360.0f * i / tube_sides) * (thickness / 2));
     return lathe(centre, profile, sides);
 }
 
@@ -104,22 +111,26 @@ MeshBuilder& MeshBuilder::cylinder(Vec3 from, Vec3 to, float from_radius, float 
     return within(compose(from, rotation_between(axis::up, to - from)), [&] {
         // One at a time, so that the rims stay sharp.
         for (size_t i = 0; i < 3; ++i) {
-            if (profile[i] != profile[i + 1]) lathe({}, std::span{profile}.subspan(i, 2), sides);
+            if (profile[i] != profile[i + 1])
+                lathe({}, std::span{profile}.subspan(i, 2), sides);
         }
     });
 }
 
 MeshBuilder& MeshBuilder::limb(Vec3 from, Vec3 to, float from_radius, float to_radius, int sides) {
     const Vec2 top{0, glm::distance(from, to)};
-    const std::array profile{direction(-90) * from_radius, direction(-45) * from_radius, direction(0) * from_radius,
-                             top + direction(0) * to_radius, top + direction(45) * to_radius, top + direction(90) * to_radius};
+    const std::array profile{direction(-90) * from_radius,    direction(-45) * from_radius,
+                             direction(0) * from_radius,      top + direction(0) * to_radius,
+                             top + direction(45) * to_radius, top + direction(90) * to_radius};
     return within(compose(from, rotation_between(axis::up, to - from)), [&] { lathe({}, profile, sides); });
 }
 
 MeshBuilder& MeshBuilder::append(const MeshData& mesh) {
     const std::uint32_t first = data_.vertices.size();
-    for (const MeshVertex& vertex : mesh.vertices) add(vertex);
-    for (size_t i = 0; i < mesh.indices.size(); i += 3) join(first + mesh.indices[i], first + mesh.indices[i + 1], first + mesh.indices[i + 2]);
+    for (const MeshVertex& vertex : mesh.vertices)
+        add(vertex);
+    for (size_t i = 0; i < mesh.indices.size(); i += 3)
+        join(first + mesh.indices[i], first + mesh.indices[i + 1], first + mesh.indices[i + 2]);
     return *this;
 }
 
@@ -131,7 +142,8 @@ Mesh MeshBuilder::finish() {
         high = glm::max(high, vertex.position);
     }
     data_.centre = (low + high) / 2.0f;
-    for (const MeshVertex& vertex : data_.vertices) data_.radius = std::max(data_.radius, glm::distance(vertex.position, data_.centre));
+    for (const MeshVertex& vertex : data_.vertices)
+        data_.radius = std::max(data_.radius, glm::distance(vertex.position, data_.centre));
     return std::make_shared<const MeshData>(std::exchange(data_, {}));
 }
 

@@ -7,12 +7,12 @@
 namespace host {
 
 struct Material {
-    Rgba colour;            ///< multiplies the mesh's own; an alpha below 1 makes it see-through
-    float outline = 0;      ///< the width of an ink outline, in world units
-    bool lit = true;        ///< in two tones
+    Rgba colour;        ///< multiplies the mesh's own; an alpha below 1 makes it see-through
+    float outline = 0;  ///< the width of an ink outline, in world units
+    bool lit = true;    ///< in two tones
     bool two_sided = false;
-    Art pattern;            ///< repeats over the mesh's uv
-    Vec2 scroll;            ///< how fast the pattern moves, in uv a second
+    Art pattern;  ///< repeats over the mesh's uv
+    Vec2 scroll;  ///< how fast the pattern moves, in uv a second
 };
 
 class Model final : public Visual {

@@ -60,7 +60,8 @@ void main() {
 bool in_view(const Mat4& rows, Vec3 centre, float radius) {
     for (int side = 0; side < 6; ++side) {
         const Vec4 plane = rows[3] + rows[side / 2] * (side % 2 ? -1.0f : 1.0f);
-        if (glm::dot(plane, Vec4{centre, 1}) < -radius * glm::length(Vec3{plane})) return false;
+        if (glm::dot(plane, Vec4{centre, 1}) < -radius * glm::length(Vec3{plane}))
+            return false;
     }
     return true;
 }
@@ -82,12 +83,17 @@ void ModelPass::prepare(const Camera& camera, const View& view, const std::vecto
         const Vec3 scale = glm::abs(model->object().scale());
         const float radius = model->mesh->radius * std::max({scale.x, scale.y, scale.z});
         const float distance = glm::distance(centre, eye_);
-        if (distance - radius > model->draw_distance || !in_view(rows, centre, radius)) continue;
+        if (distance - radius > model->draw_distance || !in_view(rows, centre, radius))
+            continue;
 
         const Vec2 offset{glm::fract(glm::dvec2{material.scroll} * game_time())};
-        items_.push_back({model, {matrix, gl::as_vector(material.colour), {0, material.lit, offset}}, distance, false});
-        const float outline_pixels = material.outline * view.pixels_per_unit / (view.perspective ? distance : 1);
-        if (outline_pixels > 0.6f) items_.push_back({model, {matrix, gl::as_vector(ink), {material.outline, 0, 0, 0}}, distance, true});
+        items_.push_back(
+            {model, {matrix, gl::as_vector(material.colour), {0, material.lit, offset}}, distance, false});
+        const float outline_pixels =
+            material.outline * view.pixels_per_unit / (view.perspective ? distance : 1);
+        if (outline_pixels > 0.6f)
+            items_.push_back(
+                {model, {matrix, gl::as_vector(ink), {material.outline, 0, 0, 0}}, distance, true});
     }
 
     // Near things first, so that what they hide is not shaded. Copies of one kind stay together.
@@ -96,8 +102,11 @@ void ModelPass::prepare(const Camera& camera, const View& view, const std::vecto
         float& known = nearest.try_emplace(item.kind(), 1e30f).first->second;
         known = std::min(known, item.distance + item.model->mesh->radius);
     }
-    for (Item& item : items_) item.distance = nearest[item.kind()];
-    std::ranges::stable_sort(items_, {}, [](const Item& item) { return std::pair{item.distance, item.kind()}; });
+    for (Item& item : items_)
+        item.distance = nearest[item.kind()];
+    std::ranges::stable_sort(items_, {}, [](const Item& item) {
+        return std::pair{item.distance, item.kind()};
+    });
 }
 
 int ModelPass::draw(bool see_through) {
@@ -105,13 +114,16 @@ int ModelPass::draw(bool see_through) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(!see_through);
     glFrontFace(GL_CW);
-    if (see_through) std::ranges::reverse(items_);
+    if (see_through)
+        std::ranges::reverse(items_);
 
     int calls = 0;
     std::vector<Copy> copies;
     for (size_t i = 0; i < items_.size(); ++i) {
-        if ((items_[i].copy.colour.a < 1) == see_through) copies.push_back(items_[i].copy);
-        if (copies.empty() || (i + 1 < items_.size() && items_[i + 1].kind() == items_[i].kind())) continue;
+        if ((items_[i].copy.colour.a < 1) == see_through)
+            copies.push_back(items_[i].copy);
+        if (copies.empty() || (i + 1 < items_.size() && items_[i + 1].kind() == items_[i].kind()))
+            continue;
         draw_copies(items_[i], copies);
         copies.clear();
         ++calls;
@@ -125,7 +137,8 @@ void ModelPass::draw_copies(const Item& first, const std::vector<Copy>& copies) 
     const Material& material = first.model->material;
     const Shading shading = first.outline ? plain : material.pattern ? patterned : material.lit ? lit : plain;
     use_program(shading);
-    if (shading == patterned) bind_pattern(material.pattern);
+    if (shading == patterned)
+        bind_pattern(material.pattern);
     // An outline is the back of the mesh, swollen.
     gl::switch_to(GL_CULL_FACE, first.outline || !material.two_sided);
     glCullFace(first.outline ? GL_FRONT : GL_BACK);
@@ -133,13 +146,15 @@ void ModelPass::draw_copies(const Item& first, const std::vector<Copy>& copies) 
     bind_mesh(first.model->mesh);
     glBindBuffer(GL_ARRAY_BUFFER, copy_buffer_);
     glBufferData(GL_ARRAY_BUFFER, copies.size() * sizeof(Copy), copies.data(), GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, first.model->mesh->indices.size(), GL_UNSIGNED_INT, nullptr, copies.size());
+    glDrawElementsInstanced(GL_TRIANGLES, first.model->mesh->indices.size(), GL_UNSIGNED_INT, nullptr,
+                            copies.size());
 }
 
 void ModelPass::use_program(Shading shading) {
     constexpr std::array defines{"#define LIT", "#define PATTERNED", ""};
     auto& program = programs_[shading];
-    if (!program) program.emplace(defines[shading], vertex_shader, fragment_shader);
+    if (!program)
+        program.emplace(defines[shading], vertex_shader, fragment_shader);
     program->use();
     program->set("to_clip", to_clip_);
     program->set("eye", Vec4{eye_, 1});
@@ -151,13 +166,16 @@ void ModelPass::use_program(Shading shading) {
 void ModelPass::bind_mesh(const Mesh& mesh) {
     Uploaded& uploaded = meshes_[mesh.get()];
     glBindVertexArray(uploaded.layout);
-    if (!uploaded.mesh.expired()) return;
+    if (!uploaded.mesh.expired())
+        return;
 
     uploaded.mesh = mesh;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uploaded.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh->indices.size() * sizeof(std::uint32_t), mesh->indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh->indices.size() * sizeof(std::uint32_t), mesh->indices.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, uploaded.vertices);
-    glBufferData(GL_ARRAY_BUFFER, mesh->vertices.size() * sizeof(MeshVertex), mesh->vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, mesh->vertices.size() * sizeof(MeshVertex), mesh->vertices.data(),
+                 GL_STATIC_DRAW);
     gl::attribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
     gl::attribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     gl::attribute(2, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, colour));
@@ -174,9 +192,12 @@ void ModelPass::bind_mesh(const Mesh& mesh) {
 void ModelPass::bind_pattern(Art art) {
     const auto [entry, is_new] = patterns_.try_emplace(art.id());
     glBindTexture(GL_TEXTURE_2D, entry->second);
-    if (!is_new) return;
-    const Bitmap bitmap = rasterise(art.svg(), static_cast<int>(art.size().x), static_cast<int>(art.size().y));
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    if (!is_new)
+        return;
+    const Bitmap bitmap =
+        rasterise(art.svg(), static_cast<int>(art.size().x), static_cast<int>(art.size().y));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }

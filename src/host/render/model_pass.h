@@ -36,7 +36,8 @@ private:
 
         auto kind() const {
             const Material& material = model->material;
-            return std::tuple{model->mesh.get(), outline, material.two_sided, material.pattern.id(), material.lit};
+            return std::tuple{model->mesh.get(), outline, material.two_sided, material.pattern.id(),
+                              material.lit};
         }
     };
     struct Uploaded {

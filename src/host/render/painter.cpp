@@ -19,7 +19,9 @@ bool off_screen(const std::array<Vec4, 4>& corners) {
            all([](Vec4 c) { return c.w <= 0; });
 }
 
-Vec2 uv_at(const Region& region, Vec2 fraction) { return glm::mix(region.uv_low, region.uv_high, fraction); }
+Vec2 uv_at(const Region& region, Vec2 fraction) {
+    return glm::mix(region.uv_low, region.uv_high, fraction);
+}
 
 constexpr float disc_cover = 0.94f;  // of its picture's width: the rest leaves room for the soft edge
 
@@ -45,28 +47,33 @@ void Painter::use_space(const Mat4& matrix, float detail) {
 }
 
 Mat4 Painter::facing_viewer(const Mat4& matrix) const {
-    return compose(Vec3{matrix[3]}, view_.rotation, {glm::length(Vec3{matrix[0]}), glm::length(Vec3{matrix[1]}), 1});
+    return compose(Vec3{matrix[3]}, view_.rotation,
+                   {glm::length(Vec3{matrix[0]}), glm::length(Vec3{matrix[1]}), 1});
 }
 
 Area Painter::visible_area() const {
     const glm::mat2 to_screen{to_clip_};
-    if (view_.perspective || glm::determinant(to_screen) == 0) return {Vec2{-1e6f}, Vec2{1e6f}};
+    if (view_.perspective || glm::determinant(to_screen) == 0)
+        return {Vec2{-1e6f}, Vec2{1e6f}};
     const glm::mat2 back = glm::inverse(to_screen);
     return Area::around(back * -Vec2{to_clip_[3]}, 2.0f * (glm::abs(back[0]) + glm::abs(back[1])));
 }
 
 Painter::Corners Painter::project(const std::array<Vec3, 4>& corners) const {
     Corners clip;
-    for (int i = 0; i < 4; ++i) clip[i] = to_clip_ * Vec4{corners[i], 1};
+    for (int i = 0; i < 4; ++i)
+        clip[i] = to_clip_ * Vec4{corners[i], 1};
     return clip;
 }
 
 Painter::Corners Painter::project(Area area) const {
-    return project({xyz(area.low), {area.high.x, area.low.y, 0}, xyz(area.high), {area.low.x, area.high.y, 0}});
+    return project(
+        {xyz(area.low), {area.high.x, area.low.y, 0}, xyz(area.high), {area.low.x, area.high.y, 0}});
 }
 
 Painter::Corners Painter::project(Vec2 centre, Vec2 half_x, Vec2 half_y) const {
-    return project({xyz(centre - half_x - half_y), xyz(centre + half_x - half_y), xyz(centre + half_x + half_y), xyz(centre - half_x + half_y)});
+    return project({xyz(centre - half_x - half_y), xyz(centre + half_x - half_y),
+                    xyz(centre + half_x + half_y), xyz(centre - half_x + half_y)});
 }
 
 const Region& Painter::region_for(Art art, Vec2 whole_size) {
@@ -79,38 +86,47 @@ const Region& Painter::region_for(Art art, Vec2 whole_size) {
 
 bool Painter::is_large(const Corners& corners) const {
     // Worth a draw call of its own: more than a tenth of the screen, whose clip area is 4.
-    return !view_.perspective && std::abs(cross(Vec2{corners[2] - corners[0]}, Vec2{corners[3] - corners[1]})) / 2 > 0.4f;
+    return !view_.perspective &&
+           std::abs(cross(Vec2{corners[2] - corners[0]}, Vec2{corners[3] - corners[1]})) / 2 > 0.4f;
 }
 
 std::uint32_t Painter::packed(Rgba colour) const {
     const float alpha = clamp01(colour.a * alpha_);
-    return Rgba::byte(colour.r * alpha) | Rgba::byte(colour.g * alpha) << 8 | Rgba::byte(colour.b * alpha) << 16 | Rgba::byte(alpha) << 24;
+    return Rgba::byte(colour.r * alpha) | Rgba::byte(colour.g * alpha) << 8 |
+           Rgba::byte(colour.b * alpha) << 16 | Rgba::byte(alpha) << 24;
 }
 
-void Painter::emit(const Region& region, const Corners& corners, Area part, Rgba tint, bool may_skip_blending) {
+void Painter::emit(const Region& region, const Corners& corners, Area part, Rgba tint,
+                   bool may_skip_blending) {
     const std::uint32_t colour = packed(tint);
-    if (colour == 0 || off_screen(corners)) return;
+    if (colour == 0 || off_screen(corners))
+        return;
     const Vec2 low = uv_at(region, part.low);
     const Vec2 high = uv_at(region, part.high);
     const bool solid = may_skip_blending && region.opaque && tint.a * alpha_ >= 1;
-    batch_.add({region.texture, !solid}, {{{corners[0], low, colour}, {corners[1], {high.x, low.y}, colour},
-                                           {corners[2], high, colour}, {corners[3], {low.x, high.y}, colour}}});
+    batch_.add({region.texture, !solid}, {{{corners[0], low, colour},
+                                           {corners[1], {high.x, low.y}, colour},
+                                           {corners[2], high, colour},
+                                           {corners[3], {low.x, high.y}, colour}}});
 }
 
 void Painter::picture(Art art, Area area, Rgba tint, Area part) {
     const Corners corners = project(area);
-    if (!art || off_screen(corners) || part.size().x * part.size().y == 0) return;
+    if (!art || off_screen(corners) || part.size().x * part.size().y == 0)
+        return;
     emit(region_for(art, area.size() / part.size()), corners, part, tint, is_large(corners));
 }
 
 void Painter::picture(Art art, Vec2 centre, Vec2 size, float angle, Rgba tint) {
     const Vec2 along = direction(angle) / 2.0f;
     const Corners corners = project(centre, along * size.x, perpendicular(along) * size.y);
-    if (art && !off_screen(corners)) emit(region_for(art, size), corners, whole_picture, tint);
+    if (art && !off_screen(corners))
+        emit(region_for(art, size), corners, whole_picture, tint);
 }
 
 void Painter::sliced(Art art, Area area, float border, Rgba tint, bool hollow) {
-    if (!art || off_screen(project(area))) return;
+    if (!art || off_screen(project(area)))
+        return;
     const Region& region = region_for(art, art.size() * art_unit());
     const float edge = std::min({border * art_unit(), area.size().x / 2, area.size().y / 2});
     const Vec2 cut = border / art.size();
@@ -118,7 +134,8 @@ void Painter::sliced(Art art, Area area, float border, Rgba tint, bool hollow) {
     const std::array<Vec2, 4> cuts{Vec2{0}, cut, 1.0f - cut, Vec2{1}};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            if (hollow && x == 1 && y == 1) continue;
+            if (hollow && x == 1 && y == 1)
+                continue;
             emit(region, project({{places[x].x, places[y].y}, {places[x + 1].x, places[y + 1].y}}),
                  {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, tint);
         }
@@ -126,7 +143,8 @@ void Painter::sliced(Art art, Area area, float border, Rgba tint, bool hollow) {
 }
 
 void Painter::tiled(Art art, Area area, Vec2 tile, Rgba tint) {
-    if (!art || off_screen(project(area))) return;
+    if (!art || off_screen(project(area)))
+        return;
     const Region& region = region_for(art, tile);
     const bool large = is_large(project(area));
     const Area seen = visible_area();
@@ -137,14 +155,17 @@ void Painter::tiled(Art art, Area area, Vec2 tile, Rgba tint) {
     for (int y = first.y; y < end.y; ++y) {
         for (int x = first.x; x < end.x; ++x) {
             const Vec2 corner = origin + Vec2{x, y} * tile;
-            const Area cell{glm::max(corner, area.low), glm::min(origin + Vec2{x + 1, y + 1} * tile, area.high)};
-            emit(region, project(cell), {(cell.low - corner) / tile, (cell.high - corner) / tile}, tint, large);
+            const Area cell{glm::max(corner, area.low),
+                            glm::min(origin + Vec2{x + 1, y + 1} * tile, area.high)};
+            emit(region, project(cell), {(cell.low - corner) / tile, (cell.high - corner) / tile}, tint,
+                 large);
         }
     }
 }
 
 void Painter::pie(Art art, Area area, float amount, Rgba tint) {
-    if (!art) return;
+    if (!art)
+        return;
     const Region& region = region_for(art, area.size());
     const auto vertex = [&](Vec2 fraction) {
         return Batch::Vertex{to_clip_ * Vec4{area.at(fraction), 0, 1}, uv_at(region, fraction), packed(tint)};
@@ -162,10 +183,12 @@ void Painter::pie(Art art, Area area, float amount, Rgba tint) {
 
 void Painter::quad(const std::array<Vec3, 4>& corners, const std::array<Rgba, 4>& colours) {
     const Corners clip = project(corners);
-    if (off_screen(clip)) return;
+    if (off_screen(clip))
+        return;
     const Region& white = batch_.atlas.white();
     std::array<Batch::Vertex, 4> vertices;
-    for (int i = 0; i < 4; ++i) vertices[i] = {clip[i], uv_at(white, Vec2{0.5f}), packed(colours[i])};
+    for (int i = 0; i < 4; ++i)
+        vertices[i] = {clip[i], uv_at(white, Vec2{0.5f}), packed(colours[i])};
     const bool see_through = std::ranges::any_of(colours, [&](Rgba colour) { return colour.a * alpha_ < 1; });
     // A small quad joins the textured run before it; plain runs begin only where they pay.
     const Batch::Style plain{0, see_through};
@@ -173,7 +196,8 @@ void Painter::quad(const std::array<Vec3, 4>& corners, const std::array<Rgba, 4>
 }
 
 void Painter::gradient(Area area, Rgba top, Rgba bottom) {
-    quad({xyz(area.low), {area.high.x, area.low.y, 0}, xyz(area.high), {area.low.x, area.high.y, 0}}, {bottom, bottom, top, top});
+    quad({xyz(area.low), {area.high.x, area.low.y, 0}, xyz(area.high), {area.low.x, area.high.y, 0}},
+         {bottom, bottom, top, top});
 }
 
 void Painter::ellipse(Vec2 centre, Vec2 radii, Rgba colour) {
@@ -184,7 +208,8 @@ void Painter::stroke(Vec2 from, Vec2 to, float width, Rgba colour) {
     const float radius = width / 2 / disc_cover;
     const Vec2 along = (nearly_equal(from, to) ? Vec2{1, 0} : glm::normalize(to - from)) * radius;
     const Vec2 side = perpendicular(along);
-    if (off_screen(project((from + to) / 2.0f, (to - from) / 2.0f + along, side))) return;
+    if (off_screen(project((from + to) / 2.0f, (to - from) / 2.0f + along, side)))
+        return;
     const Region& disc = region_for(disc_art(), Vec2{2 * radius});
     emit(disc, project(from - along / 2.0f, along / 2.0f, side), {{0, 0}, {0.5f, 1}}, colour);
     emit(disc, project((from + to) / 2.0f, (to - from) / 2.0f, side), {{0.5f, 0}, {0.5f, 1}}, colour);
@@ -197,28 +222,35 @@ void Painter::ribbon(std::span<const RibbonPoint> points) {
     std::array<Batch::Vertex, 2> last;
     for (size_t i = 0; i < points.size(); ++i) {
         const auto& [position, width, colour] = points[i];
-        const Vec3 along = points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
-        const Vec3 side = normalized(glm::cross(along, view_.rotation * axis::forward)) * (width / 2 / disc_cover);
-        const std::array<Batch::Vertex, 2> rung{{{to_clip_ * Vec4{position - side, 1}, uv_at(disc, {0.5f, 0}), packed(colour)},
-                                                 {to_clip_ * Vec4{position + side, 1}, uv_at(disc, {0.5f, 1}), packed(colour)}}};
-        if (i > 0) batch_.add({disc.texture}, {last[0], rung[0], rung[1], last[1]});
+        const Vec3 along =
+            points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
+        const Vec3 side =
+            normalized(glm::cross(along, view_.rotation * axis::forward)) * (width / 2 / disc_cover);
+        const std::array<Batch::Vertex, 2> rung{
+            {{to_clip_ * Vec4{position - side, 1}, uv_at(disc, {0.5f, 0}), packed(colour)},
+             {to_clip_ * Vec4{position + side, 1}, uv_at(disc, {0.5f, 1}), packed(colour)}}};
+        if (i > 0)
+            batch_.add({disc.texture}, {last[0], rung[0], rung[1], last[1]});
         last = rung;
     }
 }
 
 void Painter::glyph(char32_t character, Vec2 pen, float size, float border, Rgba colour) {
-    if (off_screen(project(Area::around(pen, Vec2{3 * size})))) return;
+    if (off_screen(project(Area::around(pen, Vec2{3 * size}))))
+        return;
     const float wanted = size * pixels_per_unit_;
     // A camera may zoom; a canvas does not.
     const float chosen = view_.canvas ? wanted : std::exp2(std::ceil(3 * std::log2(wanted)) / 3);
     const int pixels_per_em = std::clamp<int>(std::lround(chosen), 8, view_.perspective ? 64 : 256);
     const Region& region = batch_.atlas.glyph(character, pixels_per_em, border * pixels_per_em);
-    if (!region.texture) return;
+    if (!region.texture)
+        return;
     const float unit = size / pixels_per_em;
     const Vec2 low = pen + Vec2{region.corner.x, region.corner.y - region.size.y} * unit;
     // With the clear margin around it, the edge pixels are not cut off.
     const Vec2 margin = 0.5f / region.size;
-    emit(region, project({low - unit / 2, low + region.size * unit + unit / 2}), {-margin, 1.0f + margin}, colour);
+    emit(region, project({low - unit / 2, low + region.size * unit + unit / 2}), {-margin, 1.0f + margin},
+         colour);
 }
 
 }  // namespace host

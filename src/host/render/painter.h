@@ -29,8 +29,8 @@ inline const Area whole_picture{{0, 0}, {1, 1}};
 /// How a space is seen: by a camera or on a canvas.
 struct View {
     Mat4 to_clip;
-    Quat rotation;  ///< the viewer's
-    Vec2 pixels;    ///< the size of the screen
+    Quat rotation;              ///< the viewer's
+    Vec2 pixels;                ///< the size of the screen
     float pixels_per_unit = 1;  ///< in perspective, at a distance of 1
     bool perspective = false;
     bool canvas = false;
@@ -40,7 +40,8 @@ class Painter {
 public:
     Painter(Batch& batch, const View& view) : batch_(batch), view_(view) {}
 
-    /// Sets the space of what follows. `detail` fixes the scale that art is rasterised for; 0 follows the matrix.
+    /// Sets the space of what follows. `detail` fixes the scale that art is rasterised for; 0 follows the
+    /// matrix.
     void use_space(const Mat4& matrix, float detail = 0);
     /// Keeps the place and the scale of `matrix`, but turns it to the viewer.
     Mat4 facing_viewer(const Mat4& matrix) const;
@@ -65,7 +66,9 @@ public:
     void quad(const std::array<Vec3, 4>& corners, const std::array<Rgba, 4>& colours);
     void gradient(Area area, Rgba top, Rgba bottom);
     void fill(Area area, Rgba colour) { gradient(area, colour, colour); }
-    void triangle(Vec2 a, Vec2 b, Vec2 c, Rgba colour) { quad({xyz(a), xyz(b), xyz(c), xyz(c)}, {colour, colour, colour, colour}); }
+    void triangle(Vec2 a, Vec2 b, Vec2 c, Rgba colour) {
+        quad({xyz(a), xyz(b), xyz(c), xyz(c)}, {colour, colour, colour, colour});
+    }
 
     /// With smooth edges.
     void disc(Vec2 centre, float radius, Rgba colour) { ellipse(centre, Vec2{radius}, colour); }
@@ -91,7 +94,8 @@ private:
     Corners project(Area area) const;
     Corners project(Vec2 centre, Vec2 half_x, Vec2 half_y) const;
     const Region& region_for(Art art, Vec2 whole_size);
-    void emit(const Region& region, const Corners& corners, Area part, Rgba tint, bool may_skip_blending = false);
+    void emit(const Region& region, const Corners& corners, Area part, Rgba tint,
+              bool may_skip_blending = false);
     bool is_large(const Corners& corners) const;
     std::uint32_t packed(Rgba colour) const;
 

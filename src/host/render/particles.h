@@ -21,7 +21,7 @@ struct ParticleDef {
     Span life{0.5f, 0.8f};          ///< seconds
     Span speed{1, 3};
     Span size{0.1f, 0.2f};
-    Span spin;                      ///< degrees a second
+    Span spin;  ///< degrees a second
     float end_scale = 1;
     float fade = 0.4f;  ///< the last part of its life, over which it fades
     Vec3 direction{0, 1, 0};

@@ -8,13 +8,15 @@ namespace host {
 int Renderer::draw() {
     const bool new_scene = std::exchange(scene_loads_, World::get().loads()) != World::get().loads();
     batch_.atlas.tidy(new_scene);
-    if (new_scene) models_.tidy();
+    if (new_scene)
+        models_.tidy();
 
     calls_ = 0;
     const Rgba background = Camera::main ? Camera::main->background : Rgba{0, 0, 0};
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (Camera::main) draw_world(*Camera::main);
+    if (Camera::main)
+        draw_world(*Camera::main);
     draw_canvases();
     calls_ += batch_.flush();
     return calls_;
@@ -24,13 +26,16 @@ void Renderer::draw_world(const Camera& camera) {
     const View view = camera.view();
     gatherer_.begin(view);
     for (Object* root : root_objects()) {
-        if (!root->find<Canvas>()) gatherer_.walk(*root);
+        if (!root->find<Canvas>())
+            gatherer_.walk(*root);
     }
     gatherer_.sort();
     const auto& flats = gatherer_.flats;
-    const auto in_front = std::ranges::find_if(flats, [](const Gatherer::Flat& flat) { return std::get<0>(flat.key) >= 0; });
+    const auto in_front =
+        std::ranges::find_if(flats, [](const Gatherer::Flat& flat) { return std::get<0>(flat.key) >= 0; });
 
-    if (camera.sky) draw_sky(*camera.sky, view);
+    if (camera.sky)
+        draw_sky(*camera.sky, view);
     paint(view, {flats.begin(), in_front});
     if (!gatherer_.models.empty()) {
         calls_ += batch_.flush();
@@ -54,13 +59,16 @@ void Renderer::draw_sky(const Sky& sky, const View& view) {
     const Vec2 half_view = view.perspective ? view.pixels / (2 * view.pixels_per_unit) : Vec2{};
     const auto corner = [&](glm::ivec2 cell) {
         const Vec2 clip = Vec2{cell} / Vec2{cells} * 2.0f - 1.0f;
-        const float height = view.perspective ? normalized(view.rotation * xyz(clip * half_view, 1)).y / zenith_from : (clip.y + 1) / 2;
+        const float height = view.perspective
+                                 ? normalized(view.rotation * xyz(clip * half_view, 1)).y / zenith_from
+                                 : (clip.y + 1) / 2;
         const Rgba colour = lerp(sky.horizon, sky.top, height);
         return Batch::Vertex{{clip, 0, 1}, {}, Rgba{colour.b, colour.g, colour.r}.hex() | 0xff000000};
     };
     for (int y = 0; y < cells.y; ++y) {
         for (int x = 0; x < cells.x; ++x)
-            batch_.add({.blended = false}, {corner({x, y}), corner({x + 1, y}), corner({x + 1, y + 1}), corner({x, y + 1})});
+            batch_.add({.blended = false},
+                       {corner({x, y}), corner({x + 1, y}), corner({x + 1, y + 1}), corner({x, y + 1})});
     }
 }
 

@@ -19,7 +19,9 @@ struct Rgba {
     /// 0xrrggbb.
     constexpr std::uint32_t hex() const { return byte(r) << 16 | byte(g) << 8 | byte(b); }
 
-    static constexpr std::uint32_t byte(float channel) { return static_cast<std::uint32_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f); }
+    static constexpr std::uint32_t byte(float channel) {
+        return static_cast<std::uint32_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+    }
     friend constexpr bool operator==(const Rgba&, const Rgba&) = default;
 };
 
@@ -27,11 +29,14 @@ constexpr Rgba rgb(std::uint32_t hex, float alpha = 1) {
     return {(hex >> 16 & 0xff) / 255.0f, (hex >> 8 & 0xff) / 255.0f, (hex & 0xff) / 255.0f, alpha};
 }
 
-constexpr Rgba operator*(Rgba x, Rgba y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+constexpr Rgba operator*(Rgba x, Rgba y) {
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+}
 
 constexpr Rgba lerp(Rgba from, Rgba to, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
-    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
 }
 
 /// A colour with its darker shade.

@@ -17,9 +17,9 @@ public:
     bool flip_x = false;
     bool flip_y = false;
 
-    float border = 0;  ///< above 0, this many pixels along each side of the picture do not stretch
+    float border = 0;     ///< above 0, this many pixels along each side of the picture do not stretch
     bool hollow = false;  ///< with a border: the middle is left out
-    Vec2 tile;         ///< above 0, the picture repeats at this size
+    Vec2 tile;            ///< above 0, the picture repeats at this size
 
     Fill fill = Fill::whole;
     float fill_amount = 1;

@@ -53,7 +53,9 @@ protected:
 /// Paints with a function: for scenery that needs no class.
 class Sketch final : public Drawable {
 public:
-    explicit Sketch(std::function<void(Painter&)> paint, Sorting place = {}) : paint_(std::move(paint)) { sorting = place; }
+    explicit Sketch(std::function<void(Painter&)> paint, Sorting place = {}) : paint_(std::move(paint)) {
+        sorting = place;
+    }
     void draw(Painter& painter) override { paint_(painter); }
 
 private:

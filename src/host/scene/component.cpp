@@ -11,9 +11,13 @@ void Component::set_enabled(bool enabled) {
     refresh();
 }
 
-void Component::remove() { World::get().remove_later(*this); }
+void Component::remove() {
+    World::get().remove_later(*this);
+}
 
-Task Component::start(Routine routine) { return Scheduler::get().start(*this, std::move(routine)); }
+Task Component::start(Routine routine) {
+    return Scheduler::get().start(*this, std::move(routine));
+}
 
 Task Component::after(float delay, std::function<void()> call) {
     return Scheduler::get().call_later(*this, delay, std::nullopt, std::move(call));
@@ -23,7 +27,9 @@ Task Component::every(float delay, float period, std::function<void()> call) {
     return Scheduler::get().call_later(*this, delay, period, std::move(call));
 }
 
-void Component::watch_pose() { object_->watches_pose_ = true; }
+void Component::watch_pose() {
+    object_->watches_pose_ = true;
+}
 
 void Component::refresh() {
     const auto awake = [this] { return alive() && object_->built_ && object_->active(); };
@@ -31,18 +37,22 @@ void Component::refresh() {
         created_ = true;
         guarded(*this, [this] { on_create(); });
     }
-    if (!awake()) stop_routines();
+    if (!awake())
+        stop_routines();
 
     const bool live = enabled_ && awake();
-    if (live == live_) return;
+    if (live == live_)
+        return;
     live_ = live;
-    if (live && !started_) World::get().start_later(*this);
+    if (live && !started_)
+        World::get().start_later(*this);
     guarded(*this, [&] { live ? on_enable() : on_disable(); });
 }
 
 void Component::finish() {
     set_enabled(false);
-    if (std::exchange(created_, false)) guarded(*this, [this] { on_destroy(); });
+    if (std::exchange(created_, false))
+        guarded(*this, [this] { on_destroy(); });
     expire();
 }
 

@@ -35,12 +35,14 @@ public:
 
     /// Calls back after `delay` seconds of game time, even if the object is inactive by then.
     Task after(float delay, std::function<void()> call);
-    template <class T> Task after(float delay, void (T::*call)()) {
+    template <class T>
+    Task after(float delay, void (T::*call)()) {
         return after(delay, std::bind_front(call, static_cast<T*>(this)));
     }
     /// Calls back after `delay`, then every `period` seconds, at most once a frame.
     Task every(float delay, float period, std::function<void()> call);
-    template <class T> Task every(float delay, float period, void (T::*call)()) {
+    template <class T>
+    Task every(float delay, float period, void (T::*call)()) {
         return every(delay, period, std::bind_front(call, static_cast<T*>(this)));
     }
 
@@ -112,7 +114,8 @@ private:
 /// Reports the exception being handled as a problem of that component.
 void report_exception(const Component& component);
 
-template <class Call> void guarded(const Component& component, Call&& call) {
+template <class Call>
+void guarded(const Component& component, Call&& call) {
     try {
         call();
     } catch (...) {

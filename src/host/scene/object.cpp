@@ -14,7 +14,9 @@ class Fuse : public Component {};
 
 }  // namespace
 
-std::string Object::path() const { return parent_ ? parent_->path() + "/" + name : name; }
+std::string Object::path() const {
+    return parent_ ? parent_->path() + "/" + name : name;
+}
 
 void Object::attach(std::unique_ptr<Component> component) {
     Component& added = *components_.emplace_back(std::move(component));
@@ -34,12 +36,16 @@ Object* Object::find_child(std::string_view child_name) const {
     return found == children_.end() ? nullptr : *found;
 }
 
-std::vector<Object*>& Object::siblings() const { return parent_ ? parent_->children_ : World::get().roots_; }
+std::vector<Object*>& Object::siblings() const {
+    return parent_ ? parent_->children_ : World::get().roots_;
+}
 
 void Object::set_parent(Object* parent) {
-    if (parent == parent_ || !alive()) return;
+    if (parent == parent_ || !alive())
+        return;
     for (const Object* above = parent; above; above = above->parent_) {
-        if (above == this || !above->alive()) throw Problem(path() + " cannot go under " + parent->path());
+        if (above == this || !above->alive())
+            throw Problem(path() + " cannot go under " + parent->path());
     }
     const Vec3 world_position = position();
     const Quat world_rotation = rotation();
@@ -50,7 +56,8 @@ void Object::set_parent(Object* parent) {
     siblings().push_back(this);
 
     const Vec3 inherited = parent ? parent->scale() : Vec3{1};
-    for (int i = 0; i < 3; ++i) world_scale[i] = inherited[i] == 0 ? scale_[i] : world_scale[i] / inherited[i];
+    for (int i = 0; i < 3; ++i)
+        world_scale[i] = inherited[i] == 0 ? scale_[i] : world_scale[i] / inherited[i];
     origin_ = {};
     moved();
     set_position(world_position);
@@ -60,60 +67,77 @@ void Object::set_parent(Object* parent) {
 }
 
 void Object::bring_to_front() {
-    if (std::erase(siblings(), this) > 0) siblings().push_back(this);
+    if (std::erase(siblings(), this) > 0)
+        siblings().push_back(this);
 }
 
 void Object::set_active(bool active) {
-    if (std::exchange(active_, active) != active) refresh();
+    if (std::exchange(active_, active) != active)
+        refresh();
 }
 
 void Object::refresh() {
-    if (!built_) return;
+    if (!built_)
+        return;
     // Handlers may add, move and destroy objects: work from a copy.
     const std::vector<Object*> children = children_;
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->refresh();
-    for (Object* child : children) child->refresh();
+    for (size_t i = 0; i < components_.size(); ++i)
+        components_[i]->refresh();
+    for (Object* child : children)
+        child->refresh();
 }
 
 void Object::destroy() {
-    if (!std::exchange(doomed_, true)) World::get().destroy_later(*this);
+    if (!std::exchange(doomed_, true))
+        World::get().destroy_later(*this);
 }
 
-void Object::destroy_after(float seconds) { add<Fuse>().after(seconds, [this] { destroy(); }); }
+void Object::destroy_after(float seconds) {
+    add<Fuse>().after(seconds, [this] { destroy(); });
+}
 
-void Object::destroy_now() { World::get().destroy(*this); }
+void Object::destroy_now() {
+    World::get().destroy(*this);
+}
 
 void Object::keep_across_scenes() {
-    if (parent_) parent_->keep_across_scenes();
-    else persistent_ = true;
+    if (parent_)
+        parent_->keep_across_scenes();
+    else
+        persistent_ = true;
 }
 
 bool Object::accepts(Vec4 value) const {
-    if (std::isfinite(value.x + value.y + value.z + value.w)) return true;
+    if (std::isfinite(value.x + value.y + value.z + value.w))
+        return true;
     report_problem(path() + ": a pose that is not finite");
     return false;
 }
 
 void Object::set_local_position(Vec3 position) {
-    if (position == position_ || !accepts({position, 0})) return;
+    if (position == position_ || !accepts({position, 0}))
+        return;
     position_ = position;
     moved();
 }
 
 void Object::set_local_rotation(Quat rotation) {
-    if (rotation == rotation_ || !accepts({rotation.x, rotation.y, rotation.z, rotation.w})) return;
+    if (rotation == rotation_ || !accepts({rotation.x, rotation.y, rotation.z, rotation.w}))
+        return;
     rotation_ = glm::normalize(rotation);
     moved();
 }
 
 void Object::set_local_scale(Vec3 scale) {
-    if (scale == scale_ || !accepts({scale, 0})) return;
+    if (scale == scale_ || !accepts({scale, 0}))
+        return;
     scale_ = scale;
     moved();
 }
 
 void Object::set_origin(Vec3 origin) {
-    if (std::exchange(origin_, origin) != origin) moved();
+    if (std::exchange(origin_, origin) != origin)
+        moved();
 }
 
 void Object::set_position(Vec3 position) {
@@ -126,34 +150,42 @@ void Object::set_rotation(Quat rotation) {
 
 Vec3 Object::to_local(Vec3 world) const {
     const glm::mat3 basis{matrix()};
-    if (std::abs(glm::determinant(basis)) < 1e-20f) return {};
+    if (std::abs(glm::determinant(basis)) < 1e-20f)
+        return {};
     return glm::inverse(basis) * (world - position());
 }
 
 const Mat4& Object::matrix() const {
-    if (std::exchange(matrix_stale_, false)) matrix_ = parent_ ? parent_->matrix() * local_matrix() : local_matrix();
+    if (std::exchange(matrix_stale_, false))
+        matrix_ = parent_ ? parent_->matrix() * local_matrix() : local_matrix();
     return matrix_;
 }
 
 void Object::moved() {
     // A stale object has only stale objects below it, and their watchers have been told.
-    if (std::exchange(matrix_stale_, true)) return;
+    if (std::exchange(matrix_stale_, true))
+        return;
     if (watches_pose_) {
-        for (const auto& component : components_) component->on_moved();
+        for (const auto& component : components_)
+            component->on_moved();
     }
-    for (Object* child : children_) child->moved();
+    for (Object* child : children_)
+        child->moved();
 }
 
 void Object::smooth_steps() {
-    if (stride_) return;
+    if (stride_)
+        return;
     stride_ = std::make_unique<Stride>();
     World::get().smoothed_.emplace_back(this);
 }
 
 Mat4 Object::drawn_matrix() const {
     const Object* strider = this;
-    while (strider && !strider->stride_) strider = strider->parent_;
-    if (!strider) return matrix();
+    while (strider && !strider->stride_)
+        strider = strider->parent_;
+    if (!strider)
+        return matrix();
 
     const float behind = 1 - Clock::get().step_fraction();
     const Vec3 pivot = strider->position();

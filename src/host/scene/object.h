@@ -14,7 +14,8 @@ namespace host {
 /// A set of object layers, one bit each.
 using LayerMask = std::uint32_t;
 
-template <class... Layers> constexpr LayerMask layer_mask(Layers... layers) {
+template <class... Layers>
+constexpr LayerMask layer_mask(Layers... layers) {
     return (LayerMask{0} | ... | (LayerMask{1} << static_cast<int>(layers)));
 }
 
@@ -35,23 +36,34 @@ public:
 
     // Components
 
-    template <class T, class... Args> T& add(Args&&... args);
+    template <class T, class... Args>
+    T& add(Args&&... args);
     /// The first component of that type, or null.
-    template <class T> T* find() const;
+    template <class T>
+    T* find() const;
     /// As `find`, but a missing one is a problem.
-    template <class T> T& get() const { return *Ref<T>{find<T>()}; }
+    template <class T>
+    T& get() const {
+        return *Ref<T>{find<T>()};
+    }
     /// Looks on this object first, then below it, depth first, inactive objects included.
-    template <class T> T* find_in_children() const;
-    template <class T> T* find_in_parents() const;
-    template <class T> std::vector<T*> find_all_in_children();
+    template <class T>
+    T* find_in_children() const;
+    template <class T>
+    T* find_in_parents() const;
+    template <class T>
+    std::vector<T*> find_all_in_children();
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     /// Calls a handler of every live component.
-    template <class Call> void send(Call&& call);
+    template <class Call>
+    void send(Call&& call);
 
     // Hierarchy
 
     Object& add_child(std::string name, Vec3 local_position = Vec3{0});
-    Object& add_child(std::string name, Vec2 local_position) { return add_child(std::move(name), xyz(local_position)); }
+    Object& add_child(std::string name, Vec2 local_position) {
+        return add_child(std::move(name), xyz(local_position));
+    }
     Object* parent() const { return parent_; }
     const std::vector<Object*>& children() const { return children_; }
     /// A direct child, active or not; null if there is none.
@@ -63,9 +75,11 @@ public:
     /// Makes this the last of its siblings: on a canvas, the topmost.
     void bring_to_front();
     /// Calls `visit` with this object and all below it, depth first.
-    template <class Visit> void for_each(Visit&& visit) {
+    template <class Visit>
+    void for_each(Visit&& visit) {
         visit(*this);
-        for (Object* child : children_) child->for_each(visit);
+        for (Object* child : children_)
+            child->for_each(visit);
     }
 
     // Life
@@ -178,7 +192,8 @@ private:
     bool watches_pose_ = false;
 };
 
-template <class T, class... Args> T& Object::add(Args&&... args) {
+template <class T, class... Args>
+T& Object::add(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *owned;
     Component& component = added;
@@ -198,41 +213,51 @@ template <class T, class... Args> T& Object::add(Args&&... args) {
     return added;
 }
 
-template <class T> T* Object::find() const {
+template <class T>
+T* Object::find() const {
     for (const auto& component : components_) {
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        if (auto* found = dynamic_cast<T*>(component.get()))
+            return found;
     }
     return nullptr;
 }
 
-template <class T> T* Object::find_in_children() const {
-    if (T* own = find<T>()) return own;
+template <class T>
+T* Object::find_in_children() const {
+    if (T* own = find<T>())
+        return own;
     for (const Object* child : children_) {
-        if (T* found = child->find_in_children<T>()) return found;
+        if (T* found = child->find_in_children<T>())
+            return found;
     }
     return nullptr;
 }
 
-template <class T> T* Object::find_in_parents() const {
+template <class T>
+T* Object::find_in_parents() const {
     T* own = find<T>();
     return own || !parent_ ? own : parent_->find_in_parents<T>();
 }
 
-template <class T> std::vector<T*> Object::find_all_in_children() {
+template <class T>
+std::vector<T*> Object::find_all_in_children() {
     std::vector<T*> all;
     for_each([&](Object& object) {
         for (const auto& component : object.components_) {
-            if (auto* found = dynamic_cast<T*>(component.get())) all.push_back(found);
+            if (auto* found = dynamic_cast<T*>(component.get()))
+                all.push_back(found);
         }
     });
     return all;
 }
 
-template <class Call> void Object::send(Call&& call) {
+template <class Call>
+void Object::send(Call&& call) {
     // By index: a handler may add components.
     for (size_t i = 0, count = components_.size(); i < count; ++i) {
         Component& component = *components_[i];
-        if (component.live()) guarded(component, [&] { call(component); });
+        if (component.live())
+            guarded(component, [&] { call(component); });
     }
 }
 

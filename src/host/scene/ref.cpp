@@ -20,7 +20,8 @@ Tracked::Tracked() {
 }
 
 void Tracked::expire() {
-    if (!alive()) return;
+    if (!alive())
+        return;
     ++generations_[ticket_.slot];
     free_slots_.push_back(ticket_.slot);
 }

@@ -40,20 +40,23 @@ private:
 [[noreturn]] void throw_empty_reference(const std::type_info& pointer_type);
 
 /// Tests as empty once its target is destroyed. Using an empty one is a problem, not a crash.
-template <class T> class Ref {
+template <class T>
+class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T& target) : target_(&target), ticket_(target.ticket()) {}
     Ref(T* target) : target_(target), ticket_(target ? target->ticket() : Tracked::Ticket{}) {}
-    template <class U> requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    template <class U>
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return ticket_.valid() ? target_ : nullptr; }
     explicit operator bool() const { return ticket_.valid(); }
     T* operator->() const { return &**this; }
     T& operator*() const {
-        if (!ticket_.valid()) throw_empty_reference(typeid(T*));
+        if (!ticket_.valid())
+            throw_empty_reference(typeid(T*));
         return *target_;
     }
 
@@ -65,7 +68,8 @@ private:
 };
 
 /// Drops the references whose targets are gone.
-template <class T> void remove_dead(std::vector<Ref<T>>& refs) {
+template <class T>
+void remove_dead(std::vector<Ref<T>>& refs) {
     std::erase_if(refs, [](const Ref<T>& ref) { return !ref; });
 }
 

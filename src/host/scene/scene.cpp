@@ -7,16 +7,22 @@ namespace host {
 namespace {
 
 void visit_active(Object& object, const std::function<void(Object&)>& visit) {
-    if (!object.active_self()) return;
+    if (!object.active_self())
+        return;
     visit(object);
-    for (Object* child : object.children()) visit_active(*child, visit);
+    for (Object* child : object.children())
+        visit_active(*child, visit);
 }
 
-Object* first_active(const std::vector<Object*>& objects, std::string Object::*field, std::string_view wanted) {
+Object* first_active(const std::vector<Object*>& objects, std::string Object::*field,
+                     std::string_view wanted) {
     for (Object* object : objects) {
-        if (!object->active_self()) continue;
-        if (object->*field == wanted) return object;
-        if (Object* below = first_active(object->children(), field, wanted)) return below;
+        if (!object->active_self())
+            continue;
+        if (object->*field == wanted)
+            return object;
+        if (Object* below = first_active(object->children(), field, wanted))
+            return below;
     }
     return nullptr;
 }
@@ -24,7 +30,8 @@ Object* first_active(const std::vector<Object*>& objects, std::string Object::*f
 }  // namespace
 
 void SceneList::add(SceneDef scene) {
-    if (find(scene.name)) throw std::logic_error("two scenes are named " + scene.name);
+    if (find(scene.name))
+        throw std::logic_error("two scenes are named " + scene.name);
     scenes_.push_back(std::move(scene));
 }
 
@@ -42,21 +49,31 @@ const SceneDef* SceneList::find(std::string_view name) const {
     return found == scenes_.end() ? nullptr : &*found;
 }
 
-const SceneList& scene_list() { return World::get().scenes(); }
+const SceneList& scene_list() {
+    return World::get().scenes();
+}
 
-const std::string& scene_name() { return World::get().scene().name; }
+const std::string& scene_name() {
+    return World::get().scene().name;
+}
 
-int scene_index() { return static_cast<int>(&World::get().scene() - scene_list().all().data()); }
+int scene_index() {
+    return static_cast<int>(&World::get().scene() - scene_list().all().data());
+}
 
 void load_scene(std::string_view name) {
-    if (const SceneDef* scene = scene_list().find(name)) World::get().load_later(*scene);
-    else log("there is no scene \"" + std::string{name} + "\"");
+    if (const SceneDef* scene = scene_list().find(name))
+        World::get().load_later(*scene);
+    else
+        log("there is no scene \"" + std::string{name} + "\"");
 }
 
 void load_scene(int index) {
     const auto& scenes = scene_list().all();
-    if (index >= 0 && index < std::ssize(scenes)) World::get().load_later(scenes[index]);
-    else log("there is no scene at index " + std::to_string(index));
+    if (index >= 0 && index < std::ssize(scenes))
+        World::get().load_later(scenes[index]);
+    else
+        log("there is no scene at index " + std::to_string(index));
 }
 
 Object& add_object(std::string name, Vec3 position) {
@@ -66,7 +83,8 @@ Object& add_object(std::string name, Vec3 position) {
 }
 
 Object& spawn(const Template& recipe, Vec3 position, Quat rotation, Object* parent) {
-    if (!recipe) throw Problem("an empty template was used");
+    if (!recipe)
+        throw Problem("an empty template was used");
     Object* copy = nullptr;
     World::get().build([&] {
         copy = &World::get().create(recipe.name, parent);
@@ -77,20 +95,28 @@ Object& spawn(const Template& recipe, Vec3 position, Quat rotation, Object* pare
     return *copy;
 }
 
-const std::vector<Object*>& root_objects() { return World::get().roots(); }
-
-void for_each_active(const std::function<void(Object&)>& visit) {
-    for (Object* root : root_objects()) visit_active(*root, visit);
+const std::vector<Object*>& root_objects() {
+    return World::get().roots();
 }
 
-Object* find_object(std::string_view name) { return first_active(root_objects(), &Object::name, name); }
+void for_each_active(const std::function<void(Object&)>& visit) {
+    for (Object* root : root_objects())
+        visit_active(*root, visit);
+}
 
-Object* find_tagged(std::string_view tag) { return first_active(root_objects(), &Object::tag, tag); }
+Object* find_object(std::string_view name) {
+    return first_active(root_objects(), &Object::name, name);
+}
+
+Object* find_tagged(std::string_view tag) {
+    return first_active(root_objects(), &Object::tag, tag);
+}
 
 std::vector<Ref<Object>> find_all_tagged(std::string_view tag) {
     std::vector<Ref<Object>> all;
     for_each_active([&](Object& object) {
-        if (object.tag == tag) all.emplace_back(object);
+        if (object.tag == tag)
+            all.emplace_back(object);
     });
     return all;
 }

@@ -47,7 +47,9 @@ void load_scene(int index);
 
 /// A new root object.
 Object& add_object(std::string name, Vec3 position = Vec3{0});
-inline Object& add_object(std::string name, Vec2 position) { return add_object(std::move(name), xyz(position)); }
+inline Object& add_object(std::string name, Vec2 position) {
+    return add_object(std::move(name), xyz(position));
+}
 
 /// A recipe for objects made at run time. `build` fills a fresh object that already has its pose.
 struct Template {
@@ -78,22 +80,26 @@ Object* find_object(std::string_view name);
 Object* find_tagged(std::string_view tag);
 std::vector<Ref<Object>> find_all_tagged(std::string_view tag);
 
-template <class T> std::vector<T*> find_all() {
+template <class T>
+std::vector<T*> find_all() {
     std::vector<T*> all;
     for_each_active([&](Object& object) {
-        if (T* found = object.find<T>()) all.push_back(found);
+        if (T* found = object.find<T>())
+            all.push_back(found);
     });
     return all;
 }
 
-template <class T> T* find_first() {
+template <class T>
+T* find_first() {
     const std::vector<T*> all = find_all<T>();
     return all.empty() ? nullptr : all.front();
 }
 
 /// For the first of a kind to outlive its scene: it takes `instance` and is kept, and a later one
 /// destroys its object. Returns whether `self` is the one.
-template <class T> bool keep_first(Ref<T>& instance, T& self) {
+template <class T>
+bool keep_first(Ref<T>& instance, T& self) {
     if (instance && instance.get() != &self && !instance->object().doomed()) {
         self.object().destroy();
         return false;

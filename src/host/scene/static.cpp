@@ -12,10 +12,13 @@ std::vector<std::function<void()>>& resets() {
 
 }  // namespace
 
-void reset_with_app(std::function<void()> reset) { resets().push_back(std::move(reset)); }
+void reset_with_app(std::function<void()> reset) {
+    resets().push_back(std::move(reset));
+}
 
 void reset_statics() {
-    for (const auto& reset : resets()) reset();
+    for (const auto& reset : resets())
+        reset();
 }
 
 }  // namespace host

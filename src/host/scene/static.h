@@ -15,7 +15,8 @@ void reset_statics();
 ///     static inline host::Static<int> isOpenMap{0};
 ///
 /// A static `Ref` needs none of this: it empties with its target.
-template <class T> class Static {
+template <class T>
+class Static {
 public:
     Static() : Static(T{}) {}
     explicit Static(T initial) : value_(initial) {

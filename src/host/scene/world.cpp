@@ -4,12 +4,16 @@
 
 namespace host {
 
-World::World(SceneList scenes) : scenes_(std::move(scenes)), scene_(&scenes_.all().at(0)), requested_(scene_) {}
+World::World(SceneList scenes)
+    : scenes_(std::move(scenes)), scene_(&scenes_.all().at(0)), requested_(scene_) {}
 
-World::~World() { destroy_roots(true); }
+World::~World() {
+    destroy_roots(true);
+}
 
 Object& World::create(std::string name, Object* parent) {
-    if (parent && !parent->alive()) throw Problem("a child was added to the destroyed " + parent->name);
+    if (parent && !parent->alive())
+        throw Problem("a child was added to the destroyed " + parent->name);
     std::unique_ptr<Object> owned{new Object};
     Object& object = *owned;
     objects_.emplace(&object, std::move(owned));
@@ -17,12 +21,14 @@ Object& World::create(std::string name, Object* parent) {
     object.parent_ = parent;
     object.siblings().push_back(&object);
     object.built_ = !under_construction_;
-    if (under_construction_) under_construction_->emplace_back(object);
+    if (under_construction_)
+        under_construction_->emplace_back(object);
     return object;
 }
 
 void World::build(const std::function<void()>& construct) {
-    if (under_construction_) return construct();
+    if (under_construction_)
+        return construct();
 
     std::vector<Ref<Object>> made;
     under_construction_ = &made;
@@ -31,7 +37,8 @@ void World::build(const std::function<void()>& construct) {
     } catch (const std::exception& error) {
         under_construction_ = nullptr;
         for (const Ref<Object>& object : made) {
-            if (object) destroy(*object);
+            if (object)
+                destroy(*object);
         }
         throw;
     }
@@ -40,17 +47,23 @@ void World::build(const std::function<void()>& construct) {
     remove_dead(made);
     std::vector<Object*> tops;
     for (const Ref<Object>& object : made) {
-        if (!object->parent_ || object->parent_->built_) tops.push_back(object.get());
+        if (!object->parent_ || object->parent_->built_)
+            tops.push_back(object.get());
     }
-    for (const Ref<Object>& object : made) object->built_ = true;
-    for (Object* top : tops) top->refresh();
+    for (const Ref<Object>& object : made)
+        object->built_ = true;
+    for (Object* top : tops)
+        top->refresh();
 }
 
 void World::destroy(Object& object) {
-    if (std::exchange(object.dying_, true)) return;
+    if (std::exchange(object.dying_, true))
+        return;
     object.hide();
-    for (Object* child : std::vector{object.children_}) destroy(*child);
-    for (size_t i = 0; i < object.components_.size(); ++i) object.components_[i]->finish();
+    for (Object* child : std::vector{object.children_})
+        destroy(*child);
+    for (size_t i = 0; i < object.components_.size(); ++i)
+        object.components_[i]->finish();
     std::erase(object.siblings(), &object);
     object.doomed_ = true;
     object.expire();
@@ -63,7 +76,8 @@ void World::destroy_roots(bool persistent_too) {
     // Destruction handlers may leave new objects behind.
     while (std::ranges::any_of(roots_, goes)) {
         for (Object* root : std::vector{roots_}) {
-            if (goes(root)) destroy(*root);
+            if (goes(root))
+                destroy(*root);
         }
     }
     run_destruction();
@@ -74,9 +88,11 @@ void World::run_starts() {
     fresh_ = false;
     for (size_t i = 0; i < unstarted_.size(); ++i) {
         Component* component = unstarted_[i].get();
-        if (!component || !component->live_ || std::exchange(component->started_, true)) continue;
+        if (!component || !component->live_ || std::exchange(component->started_, true))
+            continue;
         for (int pass = 0; pass < Component::pass_count; ++pass) {
-            if (component->passes_ & (1u << pass)) passes_[pass].emplace_back(component);
+            if (component->passes_ & (1u << pass))
+                passes_[pass].emplace_back(component);
         }
         guarded(*component, [&] { component->on_start(); });
     }
@@ -84,7 +100,8 @@ void World::run_starts() {
 }
 
 void World::run(Component::Pass pass, void (Component::*handler)()) {
-    if (!fresh_) run_starts();
+    if (!fresh_)
+        run_starts();
     remove_dead(passes_[pass]);
     for (const Ref<Component>& entry : passes_[pass]) {
         if (Component* component = entry.get(); component && component->live_)
@@ -94,20 +111,25 @@ void World::run(Component::Pass pass, void (Component::*handler)()) {
 
 void World::run_destruction() {
     for (size_t i = 0; i < doomed_objects_.size(); ++i) {
-        if (Object* object = doomed_objects_[i].get()) destroy(*object);
+        if (Object* object = doomed_objects_[i].get())
+            destroy(*object);
     }
     doomed_objects_.clear();
 
     for (const Ref<Component>& doomed : std::exchange(doomed_components_, {})) {
         if (Component* component = doomed.get()) {
             component->finish();
-            std::erase_if(component->object().components_, [&](const auto& each) { return each.get() == component; });
+            std::erase_if(component->object().components_,
+                          [&](const auto& each) { return each.get() == component; });
         }
     }
-    for (const Object* object : std::exchange(destroyed_, {})) objects_.erase(object);
+    for (const Object* object : std::exchange(destroyed_, {}))
+        objects_.erase(object);
 }
 
-void World::unload_scene() { destroy_roots(false); }
+void World::unload_scene() {
+    destroy_roots(false);
+}
 
 void World::load_requested_scene() {
     scene_ = std::exchange(requested_, nullptr);
@@ -134,7 +156,8 @@ void World::end_stride() {
     constexpr float longest_stride = 3;  // units; anything longer was a jump, not a motion
     for (size_t i = 0; i < striding_; ++i) {
         Object* object = smoothed_[i].get();
-        if (!object) continue;
+        if (!object)
+            continue;
         Object::Stride& stride = *object->stride_;
         const Vec3 back = stride.from_position - object->position();
         stride.back = glm::length(back) < longest_stride ? back : Vec3{};

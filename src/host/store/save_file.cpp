@@ -39,9 +39,12 @@ public:
 
     SavedValue value(int column) const {
         switch (sqlite3_column_type(statement_, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(statement_, column);
-            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement_, column));
-            default: return text(column);
+            case SQLITE_INTEGER:
+                return sqlite3_column_int(statement_, column);
+            case SQLITE_FLOAT:
+                return static_cast<float>(sqlite3_column_double(statement_, column));
+            default:
+                return text(column);
         }
     }
 
@@ -56,13 +59,16 @@ bool means_damage(const SaveError& error) {
 
 std::string as_uri(const fs::path& path) {
     std::string uri = "file:";
-    for (const unsigned char byte : fs::absolute(path).string()) uri += fmt::format("%{:02x}", byte);
+    for (const unsigned char byte : fs::absolute(path).string())
+        uri += fmt::format("%{:02x}", byte);
     return uri;
 }
 
 }  // namespace
 
-void SaveFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+void SaveFile::Closer::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
 
 void SaveFile::execute(const char* sql) {
     check(database_.get(), sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
@@ -82,17 +88,19 @@ void SaveFile::open_for_writing() {
     fs::create_directories(path_.parent_path(), ignored);
     open(as_uri(path_), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // The exclusive lock, taken by the first transaction and never given back, keeps a second app out.
-    execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-            "BEGIN EXCLUSIVE;"
-            "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
-            "COMMIT");
+    execute(
+        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "BEGIN EXCLUSIVE;"
+        "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "COMMIT");
     writable_ = true;
 }
 
 SavedValues SaveFile::read_all() {
     SavedValues values;
     Statement rows{database_.get(), "SELECT key, value FROM saved"};
-    while (rows.next_row()) values.emplace(rows.text(0), rows.value(1));
+    while (rows.next_row())
+        values.emplace(rows.text(0), rows.value(1));
     return values;
 }
 
@@ -137,16 +145,20 @@ void SaveFile::set_aside() {
 }
 
 void SaveFile::write(const SavedValues& values, const std::set<std::string, std::less<>>& changed) {
-    if (changed.empty()) return;
-    if (!writable_) open_for_writing();
+    if (changed.empty())
+        return;
+    if (!writable_)
+        open_for_writing();
     try {
         execute("BEGIN");
         for (const std::string& key : changed) {
             const auto found = values.find(key);
             const bool kept = found != values.end();
-            Statement change{database_.get(), kept ? "REPLACE INTO saved VALUES (?, ?)" : "DELETE FROM saved WHERE key = ?"};
+            Statement change{database_.get(),
+                             kept ? "REPLACE INTO saved VALUES (?, ?)" : "DELETE FROM saved WHERE key = ?"};
             change.bind(1, key);
-            if (kept) std::visit([&](const auto& value) { change.bind(2, value); }, found->second);
+            if (kept)
+                std::visit([&](const auto& value) { change.bind(2, value); }, found->second);
             change.next_row();
         }
         execute("COMMIT");
@@ -157,7 +169,8 @@ void SaveFile::write(const SavedValues& values, const std::set<std::string, std:
 }
 
 void SaveFile::sync() {
-    if (writable_) execute("PRAGMA wal_checkpoint(FULL)");
+    if (writable_)
+        execute("PRAGMA wal_checkpoint(FULL)");
 }
 
 }  // namespace host

@@ -11,7 +11,8 @@
 namespace host {
 namespace {
 
-template <class T> T read(const SavedValues& values, std::string_view key, T fallback) {
+template <class T>
+T read(const SavedValues& values, std::string_view key, T fallback) {
     const auto found = values.find(key);
     const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
     return value ? *value : fallback;
@@ -20,14 +21,19 @@ template <class T> T read(const SavedValues& values, std::string_view key, T fal
 }  // namespace
 
 Store::Store(const std::optional<std::filesystem::path>& file) {
-    if (!file) return;
+    if (!file)
+        return;
     file_ = std::make_unique<SaveFile>(*file);
     values_ = file_->load();
 }
 
-Store::~Store() { flush(); }
+Store::~Store() {
+    flush();
+}
 
-int Store::get_int(std::string_view key, int fallback) const { return read(values_, key, fallback); }
+int Store::get_int(std::string_view key, int fallback) const {
+    return read(values_, key, fallback);
+}
 
 float Store::get_float(std::string_view key, float fallback) const {
     const float value = read(values_, key, fallback);
@@ -44,7 +50,8 @@ int Store::get_index(std::string_view key, int count, int fallback) const {
 }
 
 void Store::set(std::string_view key, SavedValue value) {
-    if (const auto found = values_.find(key); found != values_.end() && found->second == value) return;
+    if (const auto found = values_.find(key); found != values_.end() && found->second == value)
+        return;
     values_.insert_or_assign(std::string{key}, std::move(value));
     changed_.emplace(key);
 }
@@ -56,22 +63,28 @@ int Store::add(std::string_view key, int amount) {
 }
 
 void Store::remove(std::string_view key) {
-    if (values_.erase(std::string{key}) > 0) changed_.emplace(key);
+    if (values_.erase(std::string{key}) > 0)
+        changed_.emplace(key);
 }
 
 void Store::commit() {
-    if (!file_) return changed_.clear();
-    if ((changed_.empty() && !sync_wanted_) || --commits_until_retry_ > 0) return;
+    if (!file_)
+        return changed_.clear();
+    if ((changed_.empty() && !sync_wanted_) || --commits_until_retry_ > 0)
+        return;
     try {
         file_->write(values_, changed_);
         changed_.clear();
-        if (std::exchange(sync_wanted_, false)) file_->sync();
-        if (std::exchange(failing_, false)) log("saving works again");
+        if (std::exchange(sync_wanted_, false))
+            file_->sync();
+        if (std::exchange(failing_, false))
+            log("saving works again");
         commits_until_retry_ = 0;
     } catch (const SaveError& error) {
         constexpr int frames_between_tries = 120;
         commits_until_retry_ = frames_between_tries;
-        if (!std::exchange(failing_, true)) log(std::string{"cannot save, will try again: "} + error.what());
+        if (!std::exchange(failing_, true))
+            log(std::string{"cannot save, will try again: "} + error.what());
     }
 }
 

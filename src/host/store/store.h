@@ -60,7 +60,9 @@ private:
     int commits_until_retry_ = 0;
 };
 
-inline Store& store() { return Store::get(); }
+inline Store& store() {
+    return Store::get();
+}
 
 /// `a + b`, stopping at the ends of the int range instead of wrapping.
 int saturating_add(int a, int b);

@@ -16,13 +16,18 @@ void Clock::begin_frame() {
 
 bool Clock::begin_step() {
     stepping_ = scale > 0 && unstepped_ >= fixed_step;
-    if (stepping_) unstepped_ -= fixed_step;
+    if (stepping_)
+        unstepped_ -= fixed_step;
     return stepping_;
 }
 
-float Clock::step_fraction() const { return clamp01(static_cast<float>(unstepped_ / fixed_step)); }
+float Clock::step_fraction() const {
+    return clamp01(static_cast<float>(unstepped_ / fixed_step));
+}
 
-void set_time_scale(float scale) { Clock::get().scale = std::max(0.0f, scale); }
+void set_time_scale(float scale) {
+    Clock::get().scale = std::max(0.0f, scale);
+}
 
 void set_fixed_step(float seconds) {
     constexpr float shortest = 1e-4f;

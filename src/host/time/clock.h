@@ -44,18 +44,30 @@ private:
 };
 
 /// Seconds of game time that this frame covers; inside a physics step, the step.
-inline float frame_time() { return Clock::get().delta(); }
+inline float frame_time() {
+    return Clock::get().delta();
+}
 inline constexpr float real_frame_time = 1.0f / frames_per_second;
 
 /// Seconds since the app started.
-inline double game_time() { return Clock::get().now(); }
-inline double real_time() { return Clock::get().real_now(); }
+inline double game_time() {
+    return Clock::get().now();
+}
+inline double real_time() {
+    return Clock::get().real_now();
+}
 
-inline float time_scale() { return Clock::get().scale; }
+inline float time_scale() {
+    return Clock::get().scale;
+}
 void set_time_scale(float scale);
-inline float fixed_step() { return Clock::get().fixed_step; }
+inline float fixed_step() {
+    return Clock::get().fixed_step;
+}
 void set_fixed_step(float seconds);
 
-inline DateTime calendar_now() { return Clock::get().calendar(); }
+inline DateTime calendar_now() {
+    return Clock::get().calendar();
+}
 
 }  // namespace host

@@ -23,9 +23,15 @@ struct Wait {
     bool real = false;
 };
 
-inline Wait seconds(float duration) { return {duration, false}; }
-inline Wait real_seconds(float duration) { return {duration, true}; }
-inline Wait next_frame() { return {}; }
+inline Wait seconds(float duration) {
+    return {duration, false};
+}
+inline Wait real_seconds(float duration) {
+    return {duration, true};
+}
+inline Wait next_frame() {
+    return {};
+}
 
 /// A sequence that has not begun. Give it to `Component::start`, or `co_await` it in another.
 class [[nodiscard]] Routine {
@@ -53,7 +59,8 @@ public:
 
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     ~Routine() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
     }
 
     /// Runs up to the next wait and returns it; null when the routine has ended.

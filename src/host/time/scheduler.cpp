@@ -33,13 +33,17 @@ struct ScheduledWork {
     void resume() {
         const Wait* wait = nullptr;
         guarded(*owner, [&] { wait = routine->advance(); });
-        if (wait) wait_for(*wait);
-        else stopped = true;
+        if (wait)
+            wait_for(*wait);
+        else
+            stopped = true;
     }
 
     void make_call() {
-        if (period) due += *period;
-        else stopped = true;
+        if (period)
+            due += *period;
+        else
+            stopped = true;
         guarded(*owner, call);
     }
 };
@@ -48,13 +52,17 @@ const Wait* Routine::advance() {
     promise_type& promise = handle_.promise();
     while (true) {
         if (promise.inner) {
-            if (const Wait* wait = promise.inner->advance()) return wait;
+            if (const Wait* wait = promise.inner->advance())
+                return wait;
             promise.inner.reset();
         }
         handle_.resume();
-        if (promise.error) std::rethrow_exception(promise.error);
-        if (handle_.done()) return nullptr;
-        if (!promise.inner) return &promise.wait;
+        if (promise.error)
+            std::rethrow_exception(promise.error);
+        if (handle_.done())
+            return nullptr;
+        if (!promise.inner)
+            return &promise.wait;
     }
 }
 
@@ -64,7 +72,8 @@ bool Task::running() const {
 }
 
 void Task::stop() {
-    if (const auto work = work_.lock()) work->stopped = true;
+    if (const auto work = work_.lock())
+        work->stopped = true;
 }
 
 bool Scheduler::ended(const ScheduledWork& work) {
@@ -72,7 +81,8 @@ bool Scheduler::ended(const ScheduledWork& work) {
 }
 
 Task Scheduler::start(Component& owner, Routine routine) {
-    if (!owner.alive() || !owner.object().active()) return {};
+    if (!owner.alive() || !owner.object().active())
+        return {};
     const auto work = work_.emplace_back(std::make_shared<ScheduledWork>());
     work->owner = owner;
     work->epoch = owner.routine_epoch_;
@@ -81,7 +91,8 @@ Task Scheduler::start(Component& owner, Routine routine) {
     return Task{work};
 }
 
-Task Scheduler::call_later(Component& owner, float delay, std::optional<float> period, std::function<void()> call) {
+Task Scheduler::call_later(Component& owner, float delay, std::optional<float> period,
+                           std::function<void()> call) {
     const auto& work = work_.emplace_back(std::make_shared<ScheduledWork>());
     work->owner = owner;
     work->call = std::move(call);
@@ -93,9 +104,12 @@ Task Scheduler::call_later(Component& owner, float delay, std::optional<float> p
 void Scheduler::run_due() {
     for (size_t i = 0, count = work_.size(); i < count; ++i) {
         ScheduledWork& work = *work_[i];
-        if (ended(work) || !work.is_due()) continue;
-        if (work.routine) work.resume();
-        else work.make_call();
+        if (ended(work) || !work.is_due())
+            continue;
+        if (work.routine)
+            work.resume();
+        else
+            work.make_call();
     }
     std::erase_if(work_, [](const auto& work) { return ended(*work); });
 }

@@ -14,7 +14,8 @@ float pixels_per_unit() {
 
 void Rect::set_size(Vec2 size) {
     wanted_ = size;
-    for (Rect* rect : object().find_all_in_children<Rect>()) rect->lay_out();
+    for (Rect* rect : object().find_all_in_children<Rect>())
+        rect->lay_out();
 }
 
 void Rect::lay_out() {
@@ -25,8 +26,10 @@ void Rect::lay_out() {
 }
 
 void Canvas::on_gui() {
-    if (std::exchange(laid_out_for_, canvas_size()) == canvas_size()) return;
-    for (Rect* rect : object().find_all_in_children<Rect>()) rect->lay_out();
+    if (std::exchange(laid_out_for_, canvas_size()) == canvas_size())
+        return;
+    for (Rect* rect : object().find_all_in_children<Rect>())
+        rect->lay_out();
 }
 
 Object& add_canvas(std::string name, int order) {
@@ -39,20 +42,30 @@ Object& add_canvas(std::string name, int order) {
 std::vector<Canvas*> canvases() {
     std::vector<Canvas*> all;
     for (const Object* root : root_objects()) {
-        if (Canvas* canvas = root->find<Canvas>(); canvas && canvas->live()) all.push_back(canvas);
+        if (Canvas* canvas = root->find<Canvas>(); canvas && canvas->live())
+            all.push_back(canvas);
     }
     std::ranges::stable_sort(all, {}, &Canvas::order);
     return all;
 }
 
-Vec2 canvas_size() { return screen::size() / pixels_per_unit(); }
+Vec2 canvas_size() {
+    return screen::size() / pixels_per_unit();
+}
 
-Vec2 canvas_to_screen(Vec2 point) { return point * pixels_per_unit() + screen::size() / 2.0f; }
+Vec2 canvas_to_screen(Vec2 point) {
+    return point * pixels_per_unit() + screen::size() / 2.0f;
+}
 
-Vec2 screen_to_canvas(Vec2 pixel) { return (pixel - screen::size() / 2.0f) / pixels_per_unit(); }
+Vec2 screen_to_canvas(Vec2 pixel) {
+    return (pixel - screen::size() / 2.0f) / pixels_per_unit();
+}
 
 View canvas_view() {
-    return {.to_clip = compose({}, {}, xyz(2.0f / canvas_size())), .pixels = screen::size(), .pixels_per_unit = pixels_per_unit(), .canvas = true};
+    return {.to_clip = compose({}, {}, xyz(2.0f / canvas_size())),
+            .pixels = screen::size(),
+            .pixels_per_unit = pixels_per_unit(),
+            .canvas = true};
 }
 
 }  // namespace host

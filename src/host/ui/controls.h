@@ -37,7 +37,9 @@ protected:
     virtual void drag(Vec2 /*pixel*/) {}
     virtual void release(bool /*clicked*/) {}
     /// Where the held keys of its seat put a finger, if they put one.
-    virtual std::optional<Vec2> finger_for_keys(const std::array<bool, 4>& /*arrows*/) const { return std::nullopt; }
+    virtual std::optional<Vec2> finger_for_keys(const std::array<bool, 4>& /*arrows*/) const {
+        return std::nullopt;
+    }
 
 private:
     bool held_ = false;
@@ -51,12 +53,21 @@ public:
 
     /// When a finger lifts where it went down.
     Button& on_click(Listener listener) { return listen(clicks_, std::move(listener)); }
-    template <class T, class Base> Button& on_click(T& target, void (Base::*operation)()) { return on_click(bind(target, operation)); }
+    template <class T, class Base>
+    Button& on_click(T& target, void (Base::*operation)()) {
+        return on_click(bind(target, operation));
+    }
     Button& on_press(Listener listener) { return listen(presses_, std::move(listener)); }
-    template <class T, class Base> Button& on_press(T& target, void (Base::*operation)()) { return on_press(bind(target, operation)); }
+    template <class T, class Base>
+    Button& on_press(T& target, void (Base::*operation)()) {
+        return on_press(bind(target, operation));
+    }
     /// When the finger lifts, wherever it is.
     Button& on_release(Listener listener) { return listen(releases_, std::move(listener)); }
-    template <class T, class Base> Button& on_release(T& target, void (Base::*operation)()) { return on_release(bind(target, operation)); }
+    template <class T, class Base>
+    Button& on_release(T& target, void (Base::*operation)()) {
+        return on_release(bind(target, operation));
+    }
 
     std::string_view kind() const override { return "button"; }
 
@@ -67,9 +78,11 @@ protected:
 
 private:
     /// A button may outlive the piece it works, and then does nothing.
-    template <class T, class Base> static Listener bind(T& target, void (Base::*operation)()) {
+    template <class T, class Base>
+    static Listener bind(T& target, void (Base::*operation)()) {
         return [ref = Ref<T>{target}, operation] {
-            if (ref) (ref.get()->*operation)();
+            if (ref)
+                (ref.get()->*operation)();
         };
     }
     Button& listen(std::vector<Listener>& listeners, Listener listener);
@@ -141,7 +154,7 @@ private:
 /// Shows a value of 0..1 as a filled bar with a handle.
 class Slider final : public Component {
 public:
-    Ref<Rect> fill;     ///< grows from the left end
+    Ref<Rect> fill;  ///< grows from the left end
     Ref<Object> handle;
     Vec2 track;  ///< the size of the fill at 1
 

@@ -28,17 +28,20 @@ void IntroLanguage::on_create() {
 
 void InTextLanguage::on_start() {
     const std::pair<std::string_view, const std::string&> texts[]{
-        {"Russian", Russian}, {"English", English}, {"Spanish", Spanish}, {"Portuguese", Portuguese}, {"Turkish", Turkish},
-        {"Japan", Japan}, {"Korean", Korean}, {"Deutsch", Deutsch}, {"French", French}, {"ChinaS", ChinaS}, {"ChinaT", ChinaT}};
+        {"Russian", Russian}, {"English", English}, {"Spanish", Spanish}, {"Portuguese", Portuguese},
+        {"Turkish", Turkish}, {"Japan", Japan},     {"Korean", Korean},   {"Deutsch", Deutsch},
+        {"French", French},   {"ChinaS", ChinaS},   {"ChinaT", ChinaT}};
     for (const auto& [code, text] : texts) {
-        if (code == store().get_string(language_key)) object().get<Label>().set_text(text);
+        if (code == store().get_string(language_key))
+            object().get<Label>().set_text(text);
     }
 }
 
 void GameLanguage::on_start() {
     constexpr std::array<std::string_view, 3> codes{"ru_RU", "en_US", "cn_CN"};
     for (size_t i = 0; i < codes.size(); ++i) {
-        if (codes[i] == store().get_string(language_key)) LoadingText[i]->set_enabled(true);
+        if (codes[i] == store().get_string(language_key))
+            LoadingText[i]->set_enabled(true);
     }
 }
 

@@ -22,7 +22,8 @@ public:
 /// Gives the label on its object the text for the saved language.
 class InTextLanguage : public host::Component {
 public:
-    std::string Russian, English, Spanish, Portuguese, Turkish, Japan, Korean, Deutsch, French, ChinaS, ChinaT;
+    std::string Russian, English, Spanish, Portuguese, Turkish, Japan, Korean, Deutsch, French, ChinaS,
+        ChinaT;
 
     void on_start() override;
 };

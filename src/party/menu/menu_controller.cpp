@@ -19,7 +19,8 @@ void load_game(std::string_view scene) {
     load_scene(scene);
 }
 
-void show_tab(int chosen, const std::vector<Ref<Object>>& on_faces, const std::vector<Ref<Object>>& off_faces) {
+void show_tab(int chosen, const std::vector<Ref<Object>>& on_faces,
+              const std::vector<Ref<Object>>& off_faces) {
     for (int tab = 0; tab < std::ssize(on_faces); ++tab) {
         on_faces[tab]->set_active(tab == chosen);
         off_faces[tab]->set_active(tab != chosen);
@@ -37,10 +38,14 @@ void MenuController::on_start() {
     set_time_scale(1);
     Cam[game_list]->show();
     switch (std::exchange(*isOpenMap, MapPanel::none)) {
-        case MapPanel::run: return StickmanRun();
-        case MapPanel::tanks: return TankGameButton();
-        case MapPanel::race: return RaceGameButton();
-        case MapPanel::none: return;
+        case MapPanel::run:
+            return StickmanRun();
+        case MapPanel::tanks:
+            return TankGameButton();
+        case MapPanel::race:
+            return RaceGameButton();
+        case MapPanel::none:
+            return;
     }
 }
 
@@ -74,14 +79,16 @@ void MenuController::ChooseRaceMode(int mode) {
 void MenuController::ChooseTankMode(int tab, int page) {
     play_sound(ButtonSound);
     show_tab(tab, GameModeTankYes, GameModeTankNo);
-    for (int each = 0; each < std::ssize(TankMaps); ++each) TankMaps[each]->set_active(each == page);
+    for (int each = 0; each < std::ssize(TankMaps); ++each)
+        TankMaps[each]->set_active(each == page);
 }
 
 void MenuController::SetHumans(int humans) {
     saved::PlayerNumers = humans;
     const bool two_full_teams = humans == 4;
     VSblackButton->set_active(!two_full_teams);
-    for (const Ref<Object>& entry : VSButton) entry->set_active(two_full_teams);
+    for (const Ref<Object>& entry : VSButton)
+        entry->set_active(two_full_teams);
 }
 
 void MenuController::Player1() {
@@ -110,7 +117,8 @@ void MenuController::AnswerAboutBots(int answer) {
 }
 
 void MenuController::ContinueFrom(Object& panel) {
-    if (!needMap) return load_game(LevelName);
+    if (!needMap)
+        return load_game(LevelName);
     panel.hide();
     Cam[GameNum]->show();
 }
@@ -155,19 +163,25 @@ void MenuController::BackToPlayers() {
 
 void MenuController::VideoRewarded() {
     const Ref<Object> item = std::exchange(itemToUnlock, nullptr);
-    if (!item) return;
+    if (!item)
+        return;
     // Whatever else the key holds, the watched video must leave the game unlocked.
-    if (is_unlock_name(item->name)) store().set_string(item->name, item->name);
+    if (is_unlock_name(item->name))
+        store().set_string(item->name, item->name);
     play_sound(LockSound);
 }
 
-void LockButton::on_start() { object().get<Button>().on_click(*this, &LockButton::UnlockItemForVideo); }
+void LockButton::on_start() {
+    object().get<Button>().on_click(*this, &LockButton::UnlockItemForVideo);
+}
 
 void LockButton::on_frame() {
-    if (shell::GlobalValue::VideoAppear != 1) return object().hide();
+    if (shell::GlobalValue::VideoAppear != 1)
+        return object().hide();
     const std::string& game = object().parent()->name;
     isLock = store().get_string(game) == game;
-    if (isLock) object().hide();
+    if (isLock)
+        object().hide();
 }
 
 void LockButton::UnlockItemForVideo() {
@@ -180,8 +194,9 @@ void UnLockNewGame::on_start() {
 }
 
 bool is_unlock_name(std::string_view name) {
-    constexpr std::string_view names[]{"BombGame", "Tanks", "RunAnte", "RacingCar", "FootBall", "SeaBattle", "TanBall",
-                                       "Colors", "NinjaGame", "ChickenGame", "Mora", "PushBady", "BankGame"};
+    constexpr std::string_view names[]{"BombGame",  "Tanks",    "RunAnte", "RacingCar", "FootBall",
+                                       "SeaBattle", "TanBall",  "Colors",  "NinjaGame", "ChickenGame",
+                                       "Mora",      "PushBady", "BankGame"};
     return std::ranges::count(names, name) > 0;
 }
 

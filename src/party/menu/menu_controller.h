@@ -18,7 +18,8 @@ public:
 
     std::array<host::Ref<host::Object>, panel_count> Cam;
     host::Ref<host::Object> BotsCam, RandomCamera, RandomTanksCamera, BigTournamentCamera, VSTournamentCamera;
-    std::vector<host::Ref<host::Object>> GameModeRaceNo, GameModeRaceYes;  ///< the off and on faces of the tabs
+    std::vector<host::Ref<host::Object>> GameModeRaceNo,
+        GameModeRaceYes;  ///< the off and on faces of the tabs
     std::vector<host::Ref<host::Object>> GameModeTankNo, GameModeTankYes;
     std::array<host::Ref<host::Object>, 3> TankMaps;  ///< classic, capture the flag, deathmatch
     std::vector<host::Ref<host::Object>> VSButton;
@@ -44,7 +45,8 @@ public:
     void StickmanRun() { OpenMaps(run_maps); }
     void TankGameButton() { OpenMaps(tank_maps); }
     void RaceGameButton() { OpenMaps(race_maps); }
-    /// Every map button: "RunMap1", "TankButton1", "TankButtonDeath1", "TankButtonFlag1", "RaceButton1" and on.
+    /// Every map button: "RunMap1", "TankButton1", "TankButtonDeath1", "TankButtonFlag1", "RaceButton1" and
+    /// on.
     void MapButton(std::string_view scene);
 
     void GameMode1Race() { ChooseRaceMode(0); }

@@ -14,7 +14,8 @@ Card family_card(std::string title, Art picture, const std::vector<std::string>&
 }
 
 void add_bunting(Object& canvas) {
-    kit::add_box(canvas, "Bunting", {0, 80}, {{0, -38}, anchor::top}).add<Sprite>("party/bunting").tile = {320, 80};
+    kit::add_box(canvas, "Bunting", {0, 80}, {{0, -38}, anchor::top}).add<Sprite>("party/bunting").tile = {
+        320, 80};
 }
 
 void add_balloons(Object& canvas) {
@@ -25,7 +26,8 @@ void add_balloons(Object& canvas) {
         for (int i = 0; i < count; ++i) {
             const float risen = repeat(i * 0.41f + time * (0.03f + 0.006f * (i % 3)), 1);
             const Vec2 at = seen.at({(i + 0.5f) / count, risen * 1.4f - 0.2f});
-            painter.picture(balloon.painted(card_paint(i)), at, balloon.size(), 8 * std::sin(time + i), kit::white.with_alpha(0.55f));
+            painter.picture(balloon.painted(card_paint(i)), at, balloon.size(), 8 * std::sin(time + i),
+                            kit::white.with_alpha(0.55f));
         }
     });
 }
@@ -51,29 +53,39 @@ Card card_of(std::string_view scene) {
     return def ? Card{def->title, def->picture()} : Card{"敬请期待", "party/menu/unknown", false};
 }
 
-Card run_card() { return family_card("重力跑酷", "party/menu/run", run_maps); }
+Card run_card() {
+    return family_card("重力跑酷", "party/menu/run", run_maps);
+}
 
-Card tank_card() { return family_card("坦克大战", "party/menu/tanks", tank_maps); }
+Card tank_card() {
+    return family_card("坦克大战", "party/menu/tanks", tank_maps);
+}
 
-Card race_card() { return family_card("疯狂赛车", "party/menu/race", race_maps); }
+Card race_card() {
+    return family_card("疯狂赛车", "party/menu/race", race_maps);
+}
 
 Button& add_card(Object& parent, std::string name, const Card& card, Paint paint, Vec2 at, float scale) {
-    Button& button = kit::add_button(parent, std::move(name), {.paint = paint, .size = card_size * scale, .silent = true}, {at});
+    Button& button = kit::add_button(parent, std::move(name),
+                                     {.paint = paint, .size = card_size * scale, .silent = true}, {at});
     Object& picture = kit::add_box(button.object(), "Picture", picture_size * scale, {{0, 19 * scale}});
     picture.add<Sprite>(card.picture);
     // The frame hides the picture's square corners.
-    Sprite& frame = kit::add_box(picture, "Frame", picture_size * scale + 8.0f).add<Sprite>(Art{"party/menu/frame"}.painted(paint));
+    Sprite& frame = kit::add_box(picture, "Frame", picture_size * scale + 8.0f)
+                        .add<Sprite>(Art{"party/menu/frame"}.painted(paint));
     frame.border = 22;
     frame.hollow = true;
     TextStyle style = kit::outlined(std::max(24.0f, 29 * scale));
     style.max_width = picture_size.x * scale;
     kit::add_label(button.object(), "Caption", card.title, style, {{0, -62 * scale}});
-    if (!card.playable) dim(button);
+    if (!card.playable)
+        dim(button);
     return button;
 }
 
 Paint card_paint(int index) {
-    constexpr std::array paints{kit::red, kit::blue, kit::green, kit::orange, kit::cyan, kit::yellow, kit::violet};
+    constexpr std::array paints{kit::red,  kit::blue,   kit::green, kit::orange,
+                                kit::cyan, kit::yellow, kit::violet};
     return paints[index % paints.size()];
 }
 

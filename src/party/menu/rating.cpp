@@ -15,16 +15,20 @@ constexpr int prompt_due = 2;
 constexpr int answered = 3;
 
 void show_all(const std::vector<Ref<Object>>& wording, Object& button) {
-    for (const Ref<Object>& part : wording) part->show();
+    for (const Ref<Object>& part : wording)
+        part->show();
     button.show();
 }
 
 }  // namespace
 
-void CheckRate::on_create() { RateCount = visits; }
+void CheckRate::on_create() {
+    RateCount = visits;
+}
 
 void CheckRate::on_start() {
-    if (RateCount == 0 || RateCount == 1) visits = ++RateCount;
+    if (RateCount == 0 || RateCount == 1)
+        visits = ++RateCount;
 }
 
 void RateScript::on_create() {
@@ -33,7 +37,8 @@ void RateScript::on_create() {
 }
 
 void RateScript::on_start() {
-    if (RateCount != prompt_due) return;
+    if (RateCount != prompt_due)
+        return;
     if (RandomCount == 0) {
         show_all(Text1, *LaterButton);
         times_shown = 1;

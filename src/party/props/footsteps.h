@@ -14,7 +14,8 @@ struct Footsteps {
     void walk() {
         constexpr float seconds_per_step = 0.25f;
         StepTimer += host::frame_time();
-        if (StepTimer < seconds_per_step) return;
+        if (StepTimer < seconds_per_step)
+            return;
         host::play_sound(host::dice().chance() ? Step1 : Step2);
         rest();
     }

@@ -6,27 +6,32 @@ using namespace host;
 
 void TransformPathScript::on_create() {
     object().for_each([this](Object& each) {
-        if (&each != &object()) path_objs.emplace_back(each);
+        if (&each != &object())
+            path_objs.emplace_back(each);
     });
 }
 
 TransformPathScript& add_path(std::string name, std::span<const Vec2> points) {
     Object& path = add_object(std::move(name));
-    for (const Vec2 point : points) path.add_child("Waypoint", point);
+    for (const Vec2 point : points)
+        path.add_child("Waypoint", point);
     return path.add<TransformPathScript>();
 }
 
 void MoveOnPath::on_frame() {
     const auto& waypoints = PathToFollow->path_objs;
-    if (waypoints.empty()) return;
+    if (waypoints.empty())
+        return;
     const Vec3 goal = waypoints.at(CurrentWayPointID)->position();
     const float distance = glm::distance(object().position(), goal);
     object().set_position(move_towards(object().position(), goal, speed * frame_time()));
-    if (distance <= ReachDistance) CurrentWayPointID = (CurrentWayPointID + 1) % std::ssize(waypoints);
+    if (distance <= ReachDistance)
+        CurrentWayPointID = (CurrentWayPointID + 1) % std::ssize(waypoints);
 }
 
 void HazardTrigger::on_trigger_enter(Collider2D& other) {
-    if (other.has_tag("Player") && !std::exchange(ChackPlayer, true)) MS->IsMove = true;
+    if (other.has_tag("Player") && !std::exchange(ChackPlayer, true))
+        MS->IsMove = true;
 }
 
 void Pendulum::on_start() {

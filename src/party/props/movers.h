@@ -39,7 +39,8 @@ public:
     bool IsMove = false;
 
     void on_frame() override {
-        if (IsMove) MoveOnPath::on_frame();
+        if (IsMove)
+            MoveOnPath::on_frame();
     }
 };
 

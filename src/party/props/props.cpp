@@ -18,7 +18,8 @@ Routine WaterSpawner::SpawnWaves() {
 void NoteSpawner::on_frame() {
     constexpr float seconds_per_note = 0.35f;
     Timer += frame_time();
-    if (Timer < seconds_per_note) return;
+    if (Timer < seconds_per_note)
+        return;
     spawn_at(NotePrefab, *SpawnTransform);
     Timer = 0;
 }
@@ -35,19 +36,22 @@ void CameraManager::on_gui() {
 
 void SoundPlayTime::on_start() {
     object().get<AudioSource>().play_on_enable = playOnAwake;
-    if (playOnAwake) Play();
+    if (playOnAwake)
+        Play();
 }
 
 void SoundPlayTime::on_frame() {
     loopTime -= frame_time();
     timer += frame_time();
-    if (timer >= waitTime && loopTime <= 0) Play();
+    if (timer >= waitTime && loopTime <= 0)
+        Play();
 }
 
 void SoundPlayTime::Play() {
     object().get<AudioSource>().play_once(sound01);
     loopTime = loopWaitTime;
-    if (loopCheck) return;
+    if (loopCheck)
+        return;
     set_enabled(false);
     remove();
 }
@@ -55,7 +59,8 @@ void SoundPlayTime::Play() {
 void Spriteshadow::on_start() {
     const Sprite& caster = object().get<Sprite>();
     shadow_ = object().add_child("shadow");
-    Sprite& sprite = shadow_->add<Sprite>(caster.art, Sorting{caster.sorting.layer, caster.sorting.order - 1});
+    Sprite& sprite =
+        shadow_->add<Sprite>(caster.art, Sorting{caster.sorting.layer, caster.sorting.order - 1});
     sprite.size = caster.size;
     sprite.pivot = caster.pivot;
     sprite.colour = {0, 0, 0, 70 / 255.0f};

@@ -9,23 +9,28 @@ using namespace host;
 void Steering::Steer(Vec2 acceleration) {
     if (!IsSMove) {
         footsteps.rest();
-        if (Anim) Anim->play("PlayerStopAnimation");
+        if (Anim)
+            Anim->play("PlayerStopAnimation");
         return;
     }
     const Vec2 wanted = body().velocity() + acceleration * frame_time();
     body().set_velocity(move_towards({}, wanted, maxVelocity));
-    if (Anim && glm::length(wanted) > maxVelocity) Anim->play("PlayerMoveAnimation");
-    if (!IsNotMyAI) footsteps.walk();
+    if (Anim && glm::length(wanted) > maxVelocity)
+        Anim->play("PlayerMoveAnimation");
+    if (!IsNotMyAI)
+        footsteps.walk();
 }
 
 void Steering::LookWhereYoureGoing() {
     velocitySamples.push_back(body().velocity());
-    while (std::ssize(velocitySamples) > (smoothing ? numSamplesForSmoothing : 1)) velocitySamples.pop_front();
+    while (std::ssize(velocitySamples) > (smoothing ? numSamplesForSmoothing : 1))
+        velocitySamples.pop_front();
     LookAtDirection(std::reduce(velocitySamples.begin(), velocitySamples.end()));
 }
 
 void Steering::LookAtDirection(Vec2 way) {
-    if (normalized(way) == Vec2{}) return;
+    if (normalized(way) == Vec2{})
+        return;
     const float angle = object().angle();
     object().set_angle(angle + delta_angle(angle, angle_of(way)) * clamp01(frame_time() * turnSpeed));
 }

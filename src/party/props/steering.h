@@ -39,7 +39,9 @@ public:
     float slowRadius = 1;
     float timeToTarget = 0.1f;  ///< seconds in which to reach the wanted velocity
 
-    host::Vec2 Seek(host::Vec2 target) const { return host::normalized(target - body().position()) * maxAcceleration; }
+    host::Vec2 Seek(host::Vec2 target) const {
+        return host::normalized(target - body().position()) * maxAcceleration;
+    }
     host::Vec2 Arrive(host::Vec2 target);
     /// Towards the point halfway between where the two will be.
     host::Vec2 Interpose(const host::Body2D& first, const host::Body2D& second);
@@ -49,7 +51,9 @@ public:
 
     /// Orientations are radians. In 3D they turn from +x towards -z.
     static host::Vec3 OrientationToVector(float orientation, bool in_3d);
-    static float VectorToOrientation(host::Vec3 way, bool in_3d) { return std::atan2(in_3d ? -way.z : way.y, way.x); }
+    static float VectorToOrientation(host::Vec3 way, bool in_3d) {
+        return std::atan2(in_3d ? -way.z : way.y, way.x);
+    }
 };
 
 }  // namespace party

@@ -13,18 +13,22 @@ void PickedTournament::Pick(const std::string& scene) {
 }
 
 void PickedTournament::ClearLevels() {
-    if (full()) return;
+    if (full())
+        return;
     play_sound(ButtonSoundBack);
     GameCount = 0;
 }
 
 void PickedTournament::on_step() {
-    if (!full() || std::exchange(IsEnd, true)) return;
+    if (!full() || std::exchange(IsEnd, true))
+        return;
     after(0.1f, &PickedTournament::StartGame);
     Save();
 }
 
-void PickedTournament::Save() { begin_tournament(Levelname); }
+void PickedTournament::Save() {
+    begin_tournament(Levelname);
+}
 
 void BigTournament::Save() {
     PickedTournament::Save();
@@ -37,14 +41,17 @@ void VsTournamentScript::StartGame() {
 }
 
 void ChoseButtonScript::MyButton() {
-    if (setup->full()) return;
-    if (!maps.empty()) MyLevelName = dice().pick(maps);
+    if (setup->full())
+        return;
+    if (!maps.empty())
+        MyLevelName = dice().pick(maps);
     setup->Pick(MyLevelName);
     Mytext->set_number(setup->GameCount);
 }
 
 void ChoseButtonScript::on_step() {
-    if (setup->GameCount == 0) Mytext->set_text("");
+    if (setup->GameCount == 0)
+        Mytext->set_text("");
 }
 
 }  // namespace party

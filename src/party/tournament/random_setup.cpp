@@ -9,18 +9,23 @@ using namespace host;
 
 void RandomLevelTanks::on_start() {
     Draw();
-    if (Level1) after(Level2 ? 2 : 1, &RandomLevelTanks::GetNewLevel);
+    if (Level1)
+        after(Level2 ? 2 : 1, &RandomLevelTanks::GetNewLevel);
 }
 
 void RandomLevelTanks::Draw() {
     LevelNum = dice().index(LevelSprite.size());
     object().get<Sprite>().art = LevelSprite.at(LevelNum);
-    if (LevelNum < std::ssize(tank_maps)) LevelName = tank_maps[LevelNum];
+    if (LevelNum < std::ssize(tank_maps))
+        LevelName = tank_maps[LevelNum];
 }
 
 void RandomLevelTanks::GetNewLevel() {
-    if (LevelSprite.size() < 3) throw Problem("three different maps need three pictures");
-    const auto taken_by = [this](const Ref<RandomLevelTanks>& slot) { return slot && slot->LevelName == LevelName; };
+    if (LevelSprite.size() < 3)
+        throw Problem("three different maps need three pictures");
+    const auto taken_by = [this](const Ref<RandomLevelTanks>& slot) {
+        return slot && slot->LevelName == LevelName;
+    };
     do {
         Draw();
     } while (taken_by(Level1) || taken_by(Level2));

@@ -26,33 +26,43 @@ void ScoreScreen::on_create() {
 
 void ScoreScreen::Step(Colour side) {
     const int points = saved::match_points(side);
-    if (points > 0) ColorCount[side] = saturating_add(ColorCount[side], points);
-    if (points >= 0) play_sound(points > 0 ? CountPlusSound : LuserSound);
+    if (points > 0)
+        ColorCount[side] = saturating_add(ColorCount[side], points);
+    if (points >= 0)
+        play_sound(points > 0 ? CountPlusSound : LuserSound);
     for (const Colour figure : all_colours) {
-        if (side_of(figure) == side) ShowPoints(figure, points);
+        if (side_of(figure) == side)
+            ShowPoints(figure, points);
     }
 
-    constexpr std::array steps{&ScoreScreen::RedOn, &ScoreScreen::BlueOn, &ScoreScreen::GreenOn, &ScoreScreen::YellowOn};
+    constexpr std::array steps{&ScoreScreen::RedOn, &ScoreScreen::BlueOn, &ScoreScreen::GreenOn,
+                               &ScoreScreen::YellowOn};
     const int next = slot_of(side) + 1;
-    if (next < std::max(side_count(), 2)) after(between_steps, steps[next]);
-    else if (side_count() > 0) after(after_last_step, &ScoreScreen::EndTournament);
+    if (next < std::max(side_count(), 2))
+        after(between_steps, steps[next]);
+    else if (side_count() > 0)
+        after(after_last_step, &ScoreScreen::EndTournament);
 }
 
 void ScoreScreen::ShowPoints(Colour figure, int points) {
     BlackLight[figure]->hide();
-    if (points == 0) Anim[figure]->play(fmt::format("SadAnimation{}", dice().between(1, 3)));
-    if (points <= 0) return;
+    if (points == 0)
+        Anim[figure]->play(fmt::format("SadAnimation{}", dice().between(1, 3)));
+    if (points <= 0)
+        return;
 
     Stars[figure]->show();
     PlusObj[figure]->show();
     Label& total = *CountText[figure];
     total.set_number(ColorCount[side_of(figure)]);
-    kit::effects::show_text(TextPrefab, fmt::format("+{}", points), total.object().position(), total.object().parent());
+    kit::effects::show_text(TextPrefab, fmt::format("+{}", points), total.object().position(),
+                            total.object().parent());
     Anim[figure]->play(fmt::format("WinDance{}", dice().between(1, 5)));
 }
 
 void ScoreScreen::EndTournament() {
-    for (const Colour figure : all_colours) saved::total_points(side_of(figure)) = ColorCount[side_of(figure)];
+    for (const Colour figure : all_colours)
+        saved::total_points(side_of(figure)) = ColorCount[side_of(figure)];
     if (TournamentLevelCount == game_count()) {
         Crown();
     } else if (TournamentLevelCount >= 1 && TournamentLevelCount < game_count()) {
@@ -66,7 +76,8 @@ void ScoreScreen::Crown() {
     const int highest = std::ranges::max(std::span{ColorCount}.first(side_count()));
     for (const Colour figure : all_colours) {
         const Colour side = side_of(figure);
-        if (slot_of(side) >= side_count() || ColorCount[side] != highest) continue;
+        if (slot_of(side) >= side_count() || ColorCount[side] != highest)
+            continue;
         Anim[figure]->play("Winner");
         Confetti[figure]->show();
     }

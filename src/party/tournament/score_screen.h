@@ -55,7 +55,9 @@ protected:
 
 class TournamentScriptVS : public ScoreScreen {
 public:
-    Colour side_of(Colour figure) const override { return figure == Colour::red || figure == Colour::yellow ? Colour::red : Colour::blue; }
+    Colour side_of(Colour figure) const override {
+        return figure == Colour::red || figure == Colour::yellow ? Colour::red : Colour::blue;
+    }
     int game_count() const override { return 3; }
 
 protected:

@@ -24,7 +24,8 @@ struct Game {
 
 std::vector<Game> games_of(const std::vector<std::string>& scenes) {
     std::vector<Game> games;
-    for (const std::string& scene : scenes) games.push_back({scene, card_of(scene), {scene}});
+    for (const std::string& scene : scenes)
+        games.push_back({scene, card_of(scene), {scene}});
     return games;
 }
 
@@ -38,7 +39,8 @@ std::vector<Game> four_colour_games() {
 
 std::vector<Art> pictures_of(const std::vector<Game>& games) {
     std::vector<Art> pictures;
-    for (const Game& game : games) pictures.push_back(game.card.picture);
+    for (const Game& game : games)
+        pictures.push_back(game.card.picture);
     return pictures;
 }
 
@@ -76,7 +78,8 @@ CaseScript& add_case(Object& page) {
 /// Returns the object that shows the slot's picture.
 Object& add_slot(CaseScript& machine, int slot, Art picture, const std::vector<Art>& reel_pictures) {
     const Vec2 at = kit::grid_cell(slot, slot_count, slot_count, {378, 0}) + Vec2{0, -38};
-    Button& card = add_card(machine.object(), fmt::format("Level{}", slot + 1), {fmt::format("第 {} 局", slot + 1), picture}, card_paint(slot), at, slot_scale);
+    Button& card = add_card(machine.object(), fmt::format("Level{}", slot + 1),
+                            {fmt::format("第 {} 局", slot + 1), picture}, card_paint(slot), at, slot_scale);
     card.interactable = false;
     Object& shown = card.object().child("Picture");
     Object& reel = kit::add_page(shown, "Reel");
@@ -125,8 +128,10 @@ void add_pick_button(PickedTournament& setup, const Game& game, Paint paint, Vec
     ChoseButtonScript& pick = button.object().add<ChoseButtonScript>();
     pick.setup = setup;
     pick.MyLevelName = game.scenes.front();
-    if (game.scenes.size() > 1) pick.maps = game.scenes;
-    pick.Mytext = kit::add_label(button.object(), "Number", "", kit::outlined(110, kit::yellow.base), {{0, 20 * scale}});
+    if (game.scenes.size() > 1)
+        pick.maps = game.scenes;
+    pick.Mytext = kit::add_label(button.object(), "Number", "", kit::outlined(110, kit::yellow.base),
+                                 {{0, 20 * scale}});
     pick.Mytext->object().add<kit::JumpOnChange>();
     button.on_click(pick, &ChoseButtonScript::MyButton);
 }
@@ -135,9 +140,13 @@ void add_picks(PickedTournament& setup, const std::vector<Game>& games, float sc
     setup.ButtonSound = "kit/pop";
     setup.ButtonSoundBack = "kit/back";
     for (int i = 0; i < std::ssize(games); ++i)
-        add_pick_button(setup, games[i], card_paint(i), kit::grid_cell(i, std::ssize(games), 5, card_size * scale + Vec2{16, 10}) + Vec2{0, -52}, scale);
-    kit::add_button(setup.object(), "ClearLevels", {.text = "重选", .icon = "kit/icons/restart", .paint = kit::red, .size = {190, 84}, .silent = true},
-                    {{-115, -60}, anchor::top_right})
+        add_pick_button(
+            setup, games[i], card_paint(i),
+            kit::grid_cell(i, std::ssize(games), 5, card_size * scale + Vec2{16, 10}) + Vec2{0, -52}, scale);
+    kit::add_button(
+        setup.object(), "ClearLevels",
+        {.text = "重选", .icon = "kit/icons/restart", .paint = kit::red, .size = {190, 84}, .silent = true},
+        {{-115, -60}, anchor::top_right})
         .on_click(setup, &PickedTournament::ClearLevels);
 }
 
@@ -152,22 +161,32 @@ Object& add_vs_panel(Object& canvas, MenuController& menu) {
     Object& page = add_menu_page(canvas, "VSPanel", "组队赛：依次选三局");
     add_picks(page.add<VsTournamentScript>(), games_of(team_games), 1.3f);
     kit::add_label(page, "Teams", "红方、黄方  对阵  蓝方、绿方", kit::outlined(44), {{0, -255}});
-    kit::add_back_button(page, "BackToTournamentsVS", true).on_click(menu, &MenuController::BackToTournamentsVS);
+    kit::add_back_button(page, "BackToTournamentsVS", true)
+        .on_click(menu, &MenuController::BackToTournamentsVS);
     return page;
 }
 
 Object& add_choice(Object& canvas, MenuController& menu) {
     Object& page = add_menu_page(canvas, "TournamentPanel", "选择赛制");
-    const auto add_kind = [&](int index, const char* name, const Card& card, std::string_view explanation) -> Button& {
-        Button& button = add_card(page, name, card, card_paint(index), kit::grid_cell(index, 4, 4, {306, 0}), 1.3f);
+    const auto add_kind = [&](int index, const char* name, const Card& card,
+                              std::string_view explanation) -> Button& {
+        Button& button =
+            add_card(page, name, card, card_paint(index), kit::grid_cell(index, 4, 4, {306, 0}), 1.3f);
         kit::add_pill(button.object(), "Explanation", explanation, {280, 50}, {{0, -36}, anchor::bottom});
         return button;
     };
-    add_kind(0, "TournamentRandom", {"随机赛", "party/menu/random"}, "随机抽三局").on_click(menu, &MenuController::TournamentRandom);
-    add_kind(1, "TournamentTanksRandom", {"坦克赛", tank_card().picture, tank_card().playable}, "三张坦克地图").on_click(menu, &MenuController::TournamentTanksRandom);
-    add_kind(2, "TournamentBigButton", {"大奖赛", "party/menu/tournament"}, "自选五局").on_click(menu, &MenuController::TournamentBigButton);
-    menu.VSButton = {add_kind(3, "TournamentVSButton", {"组队赛", "party/menu/versus"}, "二对二，三局").on_click(menu, &MenuController::TournamentVSButton).object()};
-    menu.VSblackButton = add_kind(3, "VSblackButton", {"组队赛", "party/menu/versus", false}, "需要四位玩家").object();
+    add_kind(0, "TournamentRandom", {"随机赛", "party/menu/random"}, "随机抽三局")
+        .on_click(menu, &MenuController::TournamentRandom);
+    add_kind(1, "TournamentTanksRandom", {"坦克赛", tank_card().picture, tank_card().playable},
+             "三张坦克地图")
+        .on_click(menu, &MenuController::TournamentTanksRandom);
+    add_kind(2, "TournamentBigButton", {"大奖赛", "party/menu/tournament"}, "自选五局")
+        .on_click(menu, &MenuController::TournamentBigButton);
+    menu.VSButton = {add_kind(3, "TournamentVSButton", {"组队赛", "party/menu/versus"}, "二对二，三局")
+                         .on_click(menu, &MenuController::TournamentVSButton)
+                         .object()};
+    menu.VSblackButton =
+        add_kind(3, "VSblackButton", {"组队赛", "party/menu/versus", false}, "需要四位玩家").object();
     kit::add_label(page, "Points", "每局第一名得 3 分，总分最高者夺冠", kit::outlined(36), {{0, -270}});
     kit::add_back_button(page, "BackToPlayers", true).on_click(menu, &MenuController::BackToPlayers);
     return page;

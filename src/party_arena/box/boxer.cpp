@@ -27,29 +27,36 @@ void Boxplayer::on_start() {
 }
 
 void Boxplayer::on_frame() {
-    if (!IsMove) return;
+    if (!IsMove)
+        return;
     Timer += frame_time();
     WaitTimer += frame_time();
-    if (PunchCount >= punches_to_dizziness) GetDizzy();
-    if (!IsAIPlayer) return;
+    if (PunchCount >= punches_to_dizziness)
+        GetDizzy();
+    if (!IsAIPlayer)
+        return;
 
     AiTimer += frame_time();
-    if (AiTimer < RandomCount) return;
+    if (AiTimer < RandomCount)
+        return;
     PressButton();
     AiTimer = 0;
 }
 
 void Boxplayer::PressButton() {
-    if (!IsMove || Timer < shortest_gap) return;
+    if (!IsMove || Timer < shortest_gap)
+        return;
     Anim->restart("HandAnimation");
     play_sound(dice().chance() ? KickSound1 : KickSound2);
     CountPunch();
     Timer = 0;
-    if (IsAIPlayer) RandomCount = dice().range(0.3f, longest_bot_gap);
+    if (IsAIPlayer)
+        RandomCount = dice().range(0.3f, longest_bot_gap);
 }
 
 void Boxplayer::CountPunch() {
-    if (PunchCount >= punches_to_dizziness) return;
+    if (PunchCount >= punches_to_dizziness)
+        return;
     PunchCount = WaitTimer <= quick_gap ? PunchCount + 1 : 0;
     WaitTimer = 0;
 }
@@ -68,7 +75,8 @@ void Boxplayer::MoveOn() {
 }
 
 void Boxplayer::on_trigger_enter(Collider2D& other) {
-    if (!other.has_tag("Button")) return;
+    if (!other.has_tag("Button"))
+        return;
     if (Controller->is_free()) {
         Controller->PressCount = MyCount;
         Controller->BoxButton();

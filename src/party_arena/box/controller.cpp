@@ -21,19 +21,22 @@ void BoxGameController::StartGame() {
 void BoxGameController::on_frame() {
     TimedGameController::on_frame();
     PressTimer += frame_time();
-    if (is_free() && PressTimer >= flip_seconds) Flip();
+    if (is_free() && PressTimer >= flip_seconds)
+        Flip();
 }
 
 void BoxGameController::Flip() {
     const int face = dice().index(face_values.size());
-    for (int each = 0; each < std::ssize(Img); ++each) Img[each]->set_active(each == face);
+    for (int each = 0; each < std::ssize(Img); ++each)
+        Img[each]->set_active(each == face);
     BlockCount = face_values[face];
     IsBomb = BlockCount < 0;
     PressTimer = 0;
 }
 
 void BoxGameController::BoxButton() {
-    if (!is_free()) return;
+    if (!is_free())
+        return;
     Anim->play("MisteryBoxAnimation");
     Source->play_once(IsBomb ? BombSound : CoinSound);
     kit::effects::show_text(TextPrefab, fmt::format("{:+}", BlockCount), object().position());
@@ -44,7 +47,8 @@ void BoxGameController::BoxButton() {
 }
 
 void BoxGameController::BoxPlay() {
-    for (const Ref<Object>& light : BoxLight) light->hide();
+    for (const Ref<Object>& light : BoxLight)
+        light->hide();
     PressTimer = flip_seconds;
     PressButton = false;
 }

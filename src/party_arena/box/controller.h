@@ -16,9 +16,9 @@ public:
     host::Template TextPrefab;
     host::Clip CoinSound, BombSound;
 
-    bool PressButton = true;     ///< the box is locked
-    float PressTimer = 0;        ///< seconds since the last flip
-    int BlockCount = 0;          ///< the value on show
+    bool PressButton = true;  ///< the box is locked
+    float PressTimer = 0;     ///< seconds since the last flip
+    int BlockCount = 0;       ///< the value on show
     bool IsBomb = false;
     party::Colour PressCount{};  ///< who punched last
 

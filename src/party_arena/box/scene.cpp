@@ -22,22 +22,30 @@ constexpr float guard_reach = 0.4f;
 constexpr float punch_reach = 1.35f;
 constexpr float button_reach = 1.6f;
 
-Vec2 feet_of(Colour colour) { return party::corner_of(colour) * Vec2{4.9f, 1.95f} + Vec2{0, -1.55f}; }
+Vec2 feet_of(Colour colour) {
+    return party::corner_of(colour) * Vec2{4.9f, 1.95f} + Vec2{0, -1.55f};
+}
 
-float facing_of(Colour colour) { return -party::corner_of(colour).x; }
+float facing_of(Colour colour) {
+    return -party::corner_of(colour).x;
+}
 
 void add_crowd(Object& arena) {
     Dice looks;
     const Art fan{"box/fan"};
     const auto add_fan = [&](Vec2 at) {
         const Paint paint = looks.pick(std::array{kit::violet, kit::cyan, kit::orange, kit::pink, kit::grey});
-        Sprite& sprite = kit::add_sprite(arena, "Fan", fan.painted(paint), at, 1, kit::above(kit::layer::floor));
+        Sprite& sprite =
+            kit::add_sprite(arena, "Fan", fan.painted(paint), at, 1, kit::above(kit::layer::floor));
         sprite.colour = rgb(0xa9a6d6);
-        sprite.object().add<kit::Sway>(kit::SwayDef{.move = {0, 0.07f}, .seconds = looks.range(0.45f, 0.8f), .phase = looks.value()});
+        sprite.object().add<kit::Sway>(
+            kit::SwayDef{.move = {0, 0.07f}, .seconds = looks.range(0.45f, 0.8f), .phase = looks.value()});
     };
-    for (int i = -12; i <= 12; ++i) add_fan({i * 1.02f, 4.85f + 0.12f * (i % 2)});
+    for (int i = -12; i <= 12; ++i)
+        add_fan({i * 1.02f, 4.85f + 0.12f * (i % 2)});
     for (const float x : {-11.3f, -10.2f, -7.4f, 7.4f, 8.5f, 10.2f, 11.3f}) {
-        for (const float y : {0.55f, -0.55f}) add_fan({x, y});
+        for (const float y : {0.55f, -0.55f})
+            add_fan({x, y});
     }
 }
 
@@ -51,7 +59,8 @@ void add_ring() {
     kit::add_sprite(ring, "Emblem", "box/emblem", {0, -0.3f}, 5.2f, kit::above(kit::layer::floor, 3));
     kit::add_border(ring, ring_size, kit::snow);
     for (const Colour colour : party::all_colours)
-        kit::add_prop(ring, Art{"box/corner_post"}.painted(party::paint_of(colour)), party::corner_of(colour) * ring_size / 2.0f - Vec2{0, 0.2f});
+        kit::add_prop(ring, Art{"box/corner_post"}.painted(party::paint_of(colour)),
+                      party::corner_of(colour) * ring_size / 2.0f - Vec2{0, 0.2f});
 }
 
 /// The cable from a seat's button to the box, and its glow when that seat has hit.
@@ -70,7 +79,9 @@ Object& add_cable(Object& home, Colour colour) {
 
     Object& light = home.add_child("BoxLight");
     light.add<Sketch>(cable(0.12f, kit::white), kit::layer::marks);
-    kit::add_sprite(light, "Glow", "box/glow", box_centre - feet_of(colour), 5.6f, kit::above(kit::layer::marks)).colour = party::paint_of(colour).base;
+    kit::add_sprite(light, "Glow", "box/glow", box_centre - feet_of(colour), 5.6f,
+                    kit::above(kit::layer::marks))
+        .colour = party::paint_of(colour).base;
     light.hide();
     return light;
 }
@@ -82,7 +93,8 @@ void add_punch_button(Object& home, Boxplayer& boxer) {
     boxer.Transform1->tag = "Button";
     boxer.Transform1->add<Collider2D>(Box{{0.5f, 1}}, as_trigger);
 
-    Sprite& pad = kit::add_sprite(home, "Button", Art{"box/button"}.painted(party::paint_of(boxer.MyCount)), xy(boxer.Transform1->local_position()));
+    Sprite& pad = kit::add_sprite(home, "Button", Art{"box/button"}.painted(party::paint_of(boxer.MyCount)),
+                                  xy(boxer.Transform1->local_position()));
     pad.flip_x = facing < 0;
     boxer.ButtonObject = pad.object();
     kit::add_sprite(home, "Stand", "box/stand", {facing * (button_reach + 0.55f), 0.95f});
@@ -92,20 +104,27 @@ void add_punch_button(Object& home, Boxplayer& boxer) {
 kit::Pose boxing_pose(float thrust, float bounce) {
     return {.arms = {{{14, 0, 30, 95}, {10, 0, 40 + 68 * thrust, 90 * (1 - thrust)}}},
             .legs = {{{10, 0, -18 - 14 * thrust, -8}, {10, 0, 26 + 14 * thrust, -26}}},
-            .bow = 6 + 20 * thrust, .shift = {0, 0.02f * bounce}, .face = kit::Face::fierce};
+            .bow = 6 + 20 * thrust,
+            .shift = {0, 0.02f * bounce},
+            .face = kit::Face::fierce};
 }
 
 void add_boxer_clips(Boxplayer& boxer, kit::Figure& figure, Object& hand) {
     const float facing = facing_of(boxer.MyCount);
     const auto show = [&, facing](float thrust, float bounce) {
-        figure.pose = boxer.Dizzy->active() && thrust == 0 ? kit::moves::dizzy.pose(repeat(game_time(), 1)) : boxing_pose(thrust, bounce);
+        figure.pose = boxer.Dizzy->active() && thrust == 0 ? kit::moves::dizzy.pose(repeat(game_time(), 1))
+                                                           : boxing_pose(thrust, bounce);
         figure.object().set_local_position(Vec2{facing * 0.3f * thrust, 0});
         hand.set_local_position(Vec2{facing * lerp(guard_reach, punch_reach, thrust), fist_height});
     };
     const auto guard = [show](float phase) { show(0, std::sin(tau * phase)); };
-    const auto punch = [show](float phase) { show(sample({{0, 0}, {0.2f, 1}, {0.5f, 1}, {1, 0}}, phase, Ease::linear), 0); };
+    const auto punch = [show](float phase) {
+        show(sample({{0, 0}, {0.2f, 1}, {0.5f, 1}, {1, 0}}, phase, Ease::linear), 0);
+    };
     Animation& animation = boxer.object().add<Animation>();
-    animation.add("Guard", {0.5f, true, guard}).add("HandAnimation", {0.32f, false, punch, "Guard"}).play("Guard");
+    animation.add("Guard", {0.5f, true, guard})
+        .add("HandAnimation", {0.32f, false, punch, "Guard"})
+        .play("Guard");
 }
 
 Boxplayer& add_boxer(Colour colour) {
@@ -143,19 +162,25 @@ void add_seat(const party::Match<BoxGameController>& match, Colour colour) {
     controller.Player[colour] = boxer.object();
     controller.HomeObject[colour] = home;
     controller.BoxLight[colour] = add_cable(home, colour);
-    party::add_seat_button(match.hud, controller, colour, "PressButton", "box/glove").on_press(boxer, &Boxplayer::PressButton);
+    party::add_seat_button(match.hud, controller, colour, "PressButton", "box/glove")
+        .on_press(boxer, &Boxplayer::PressButton);
 }
 
 void add_faces(Object& box, BoxGameController& controller) {
     const Vec2 window{0, -0.22f};
-    box.add_child("Unknown", window).add<Label>("?", kit::plain(1.4f, kit::grey.base), kit::above(kit::layer::pieces));
+    box.add_child("Unknown", window)
+        .add<Label>("?", kit::plain(1.4f, kit::grey.base), kit::above(kit::layer::pieces));
     constexpr std::array paints{kit::cyan, kit::green, kit::orange, kit::yellow, kit::red};
     for (size_t i = 0; i < paints.size(); ++i) {
         const int value = BoxGameController::face_values[i];
-        Object& face = kit::add_sprite(box, fmt::format("Face{}", value), Art{"box/face"}.painted(paints[i]), window, 0, kit::above(kit::layer::pieces, 2)).object();
+        Object& face = kit::add_sprite(box, fmt::format("Face{}", value), Art{"box/face"}.painted(paints[i]),
+                                       window, 0, kit::above(kit::layer::pieces, 2))
+                           .object();
         const Sorting on_face = kit::above(kit::layer::pieces, 3);
-        if (value < 0) kit::add_sprite(face, "Bomb", "box/bomb", {}, 0, on_face);
-        else face.add<Label>(std::to_string(value), kit::outlined(1.45f), on_face);
+        if (value < 0)
+            kit::add_sprite(face, "Bomb", "box/bomb", {}, 0, on_face);
+        else
+            face.add<Label>(std::to_string(value), kit::outlined(1.45f), on_face);
         face.hide();
         controller.Img[i] = face;
     }
@@ -164,10 +189,12 @@ void add_faces(Object& box, BoxGameController& controller) {
 /// The value that rises out of the box, with a burst to match. It is made where the camera is.
 Template value_label(BoxGameController& controller) {
     return {"Value", [&controller](Object& label) {
-        label.set_position(xyz(box_centre + Vec2{0, 1.6f}));
-        kit::effects::floating_text(1.2f, controller.IsBomb ? kit::red.base : kit::yellow.base).build(label);
-        spawn(controller.IsBomb ? kit::effects::explosion(3) : kit::effects::sparkle(2.6f), xyz(box_centre));
-    }};
+                label.set_position(xyz(box_centre + Vec2{0, 1.6f}));
+                kit::effects::floating_text(1.2f, controller.IsBomb ? kit::red.base : kit::yellow.base)
+                    .build(label);
+                spawn(controller.IsBomb ? kit::effects::explosion(3) : kit::effects::sparkle(2.6f),
+                      xyz(box_centre));
+            }};
 }
 
 void add_mystery_box(BoxGameController& controller) {
@@ -176,28 +203,35 @@ void add_mystery_box(BoxGameController& controller) {
     Object& box = kit::add_sprite(stand, "Box", "box/box", {}).object();
     add_faces(box, controller);
 
-    controller.Anim = box.add<Animation>().add("MisteryBoxAnimation", {0.45f, false, [&box](float phase) {
-        const float stretch = sample({{0, 1}, {0.15f, 0.85f}, {0.4f, 1.15f}, {0.75f, 0.95f}, {1, 1}}, phase);
-        box.set_local_scale(Vec3{1 / stretch, stretch, 1});
-        box.set_local_position(Vec2{0, sample({{0.15f, -0.15f}, {0.45f, 0.55f}, {0.8f, 0}}, phase)});
-    }});
+    controller.Anim = box.add<Animation>().add(
+        "MisteryBoxAnimation",
+        {0.45f, false, [&box](float phase) {
+             const float stretch =
+                 sample({{0, 1}, {0.15f, 0.85f}, {0.4f, 1.15f}, {0.75f, 0.95f}, {1, 1}}, phase);
+             box.set_local_scale(Vec3{1 / stretch, stretch, 1});
+             box.set_local_position(Vec2{0, sample({{0.15f, -0.15f}, {0.45f, 0.55f}, {0.8f, 0}}, phase)});
+         }});
     controller.TextPrefab = value_label(controller);
     controller.CoinSound = "kit/coin";
     controller.BombSound = "box/bomb";
 }
 
 void build() {
-    const auto match = party::add_match<BoxGameController>({"看准数字出拳抢分，别打到炸弹，连打会头晕", "box/tune"});
+    const auto match =
+        party::add_match<BoxGameController>({"看准数字出拳抢分，别打到炸弹，连打会头晕", "box/tune"});
     match.controller.Source->volume = 0.8f;
     party::add_clock(match.hud, match.controller);
     party::add_scores(match.hud, match.controller, "kit/coin");
     add_ring();
     add_mystery_box(match.controller);
-    for (const Colour colour : party::all_colours) add_seat(match, colour);
+    for (const Colour colour : party::all_colours)
+        add_seat(match, colour);
 }
 
 }  // namespace
 
-void add_box_game(SceneList& scenes) { scenes.add(party::game_scene("BoxGame", build, "拳击宝箱", "box/picture")); }
+void add_box_game(SceneList& scenes) {
+    scenes.add(party::game_scene("BoxGame", build, "拳击宝箱", "box/picture"));
+}
 
 }  // namespace party_arena

@@ -6,13 +6,15 @@
 namespace playtest {
 
 /// Base of the party games' pilots: plays each human seat that is still in, until game over.
-template <class Controller> class PartyPilot : public Pilot {
+template <class Controller>
+class PartyPilot : public Pilot {
 public:
     explicit PartyPilot(Controller& controller) : game(controller) {}
 
     void play(Hands& hands) final {
         for (const party::Colour colour : party::all_colours) {
-            if (game.seating.is_human(colour) && game.IsStart) play_seat(Seat{hands, game, colour});
+            if (game.seating.is_human(colour) && game.IsStart)
+                play_seat(Seat{hands, game, colour});
         }
     }
 
@@ -29,7 +31,9 @@ protected:
         const host::Ref<host::Object>& player() const { return game.Player[colour]; }
         void hold() const { hands.hold(party::slot_of(colour), game.JoystickObject[colour]); }
         void tap() const { hands.tap(party::slot_of(colour), game.JoystickObject[colour]); }
-        void steer(host::Vec2 push) const { hands.steer(party::slot_of(colour), game.JoystickObject[colour], push); }
+        void steer(host::Vec2 push) const {
+            hands.steer(party::slot_of(colour), game.JoystickObject[colour], push);
+        }
     };
 
     virtual void play_seat(const Seat& seat) = 0;

@@ -7,7 +7,8 @@ std::unique_ptr<Pilot> pilot_for_scene() {
         box_pilot,
     };
     for (const auto make : all) {
-        if (std::unique_ptr<Pilot> pilot = make()) return pilot;
+        if (std::unique_ptr<Pilot> pilot = make())
+            return pilot;
     }
     return nullptr;
 }

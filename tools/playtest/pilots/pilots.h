@@ -11,7 +11,8 @@ namespace playtest {
 std::unique_ptr<Pilot> pilot_for_scene();
 
 /// A `GamePilot` made from the scene's `Component`, if the scene has one.
-template <class GamePilot, class Component> std::unique_ptr<Pilot> pilot_if_present() {
+template <class GamePilot, class Component>
+std::unique_ptr<Pilot> pilot_if_present() {
     Component* component = host::find_first<Component>();
     return component ? std::make_unique<GamePilot>(*component) : nullptr;
 }

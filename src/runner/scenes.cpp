@@ -1,0 +1,7 @@
+#include "runner/scenes.h"
+
+namespace runner {
+
+void add_scenes(host::SceneList& /*scenes*/) {}
+
+}  // namespace runner

@@ -1,0 +1,7 @@
+#include "toss/scenes.h"
+
+namespace toss {
+
+void add_scenes(host::SceneList& /*scenes*/) {}
+
+}  // namespace toss

@@ -253,8 +253,9 @@ void add_hud(Object& canvas, Global& global, ScoringSystem& score, FighterContro
     kit::add_label(canvas, "NameOne", solo ? "你" : "蓝方", kit::outlined(34, kit::blue.base),
                    {{-60, -60}, anchor::top_right});
     score.ScoreStarsPlayerOne = add_star_row(canvas, "StarOne", {-130, -60}, -star_spacing);
-    score.BlueStars = Art{"kit/star"}.painted(kit::blue);
-    score.RedStars = Art{"kit/star"}.painted(kit::red);
+    score.StarSound = "duel/star";
+    score.BlueStars = Art{"duel/star"}.painted(kit::blue);
+    score.RedStars = Art{"duel/star"}.painted(kit::red);
 
     kit::add_seat_button(canvas, "Push_One", 1, kit::blue, {{-130, 130}, anchor::bottom_right},
                          "kit/icons/bolt")
@@ -268,6 +269,7 @@ void add_hud(Object& canvas, Global& global, ScoringSystem& score, FighterContro
                                 {{0, -140}, anchor::top});
     global.GmCourse = hint.object().parent();
     global.GmCourse->hide();
+    global.GmCourse->destroy_after(6);  // read once, out of the way of the fight
 
     score.P1Won = add_banner(canvas, "P1Won", solo ? "你赢了！" : "蓝方胜利！", kit::blue);
     score.P2Won = add_banner(canvas, "P2Won", solo ? "电脑赢了" : "红方胜利！", kit::red);

@@ -240,7 +240,8 @@ void build_solo_menu() {
     global.BuyAndPriceButton = buy.object();
     global.CantBuy = buy.object();
     // What is owned when the menu opens decides whether there is anything to buy.
-    buy.object().set_active(!keys::owns(keys::CurrentPlayerOne));
+    const int character = keys::CurrentPlayerOne;
+    buy.object().set_active(character != 1 && !keys::owns(character));
 
     add_start_button(canvas, global);
     add_video_offer(canvas, global, {{-140, 60}, anchor::bottom_right});

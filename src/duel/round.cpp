@@ -90,6 +90,7 @@ void ScoringSystem::win_round(const Side& side) {
         Object& star = *stars[static_cast<size_t>(score - 1)];
         star.get<Sprite>().art = this->*side.star_art;
         star.get<StarsBehaviour>().GrowTrig();
+        play_sound(StarSound);
     }
     if (score < keys::stars_to_win)
         return NP();

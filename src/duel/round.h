@@ -29,6 +29,7 @@ public:
     host::Ref<host::Object> ContinueButton;
     host::Ref<host::Object> CoinSystemOnParty;  ///< its child 0 counts the coins up
     bool OverWin = false;
+    host::Clip StarSound;
 
     static constexpr int win_coins = 100;
     static constexpr float next_round_size = 3;   ///< the camera closes in on the fall

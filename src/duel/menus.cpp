@@ -17,14 +17,8 @@ namespace {
 
 constexpr float fighter_picture_height = 250;  ///< canvas pixels of the rig at one unit a hundred
 
-/// The keeper comes first, so that a copy goes before its tune could start.
 void add_music() {
-    Object& music = add_object("VoGameBGM");
-    music.add<VoGameBGM>();
-    AudioSource& source = music.add<AudioSource>();
-    source.clip = "duel/tune";
-    source.loop = true;
-    source.play_on_enable = true;
+    add_kept_music<VoGameBGM>("VoGameBGM", "duel/tune");
 }
 
 /// A meadow under a bright sky, for every menu.

@@ -22,4 +22,18 @@ private:
     bool kept_ = false;
 };
 
+/// An object that keeps `Keeper` and loops `tune`. The keeper comes first, so that a later copy is gone
+/// before its tune could start.
+template <class Keeper>
+host::AudioSource& add_kept_music(std::string name, host::Clip tune, float volume = 1) {
+    host::Object& music = host::add_object(std::move(name));
+    music.add<Keeper>();
+    host::AudioSource& source = music.add<host::AudioSource>();
+    source.clip = tune;
+    source.loop = true;
+    source.volume = volume;
+    source.play_on_enable = true;
+    return source;
+}
+
 }  // namespace duel

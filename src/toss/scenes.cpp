@@ -3,6 +3,7 @@
 #include "duel/arena.h"
 #include "duel/looks.h"
 #include "duel/menus.h"
+#include "duel/music.h"
 #include "kit/kit.h"
 #include "toss/buttons.h"
 #include "toss/character.h"
@@ -37,16 +38,6 @@ Sprite& add_cover(Object& canvas, std::string name, float alpha) {
 
 // The title.
 
-void add_title_music() {
-    Object& music = add_object("BGMusic");
-    music.add<BGMusic>();
-    AudioSource& source = music.add<AudioSource>();
-    source.clip = "toss/tune";
-    source.loop = true;
-    source.volume = 0.7f;
-    source.play_on_enable = true;
-}
-
 void add_title_picture(Object& canvas) {
     kit::add_sunburst(canvas, rgb(0x3fa7ff), rgb(0xe6fbff), {{0, 160}});
     kit::add_clouds(canvas, -100, 560, 5);
@@ -76,7 +67,7 @@ void build_title(bool older_router) {
     shell::Service& service = shell::add_service_camera();
     if (older_router)
         service.object().add<BackMainScene>();
-    add_title_music();
+    duel::add_kept_music<BGMusic>("BGMusic", "toss/tune", 0.7f);
     Object& canvas = add_canvas();
     add_title_picture(canvas);
     kit::add_label(canvas, "Logo", "一飞冲天", kit::outlined(130, kit::yellow.base), {{0, -200}, anchor::top})

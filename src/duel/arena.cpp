@@ -27,33 +27,34 @@ struct Theme {
 
 const std::array<Theme, 3>& themes() {
     static const std::array<Theme, 3> all{{
-        {"park",
-         rgb(0x3fa7ff),
-         rgb(0xe6fbff),
-         "duel/ground_park",
-         "duel/cap_park",
-         "duel/hills",
-         5,
-         {rgb(0x38d6e0), rgb(0x17a3bd)},
-         0.9f},
-        {"snow",
-         rgb(0x7fc4ff),
-         rgb(0xf4fbff),
-         "duel/ground_snow",
-         "duel/cap_snow",
-         "duel/mountains",
-         6,
-         {rgb(0x7ab8e8), rgb(0x3f86c8)},
-         0.25f},
-        {"castle",
-         rgb(0x4a55c0),
-         rgb(0xff9440),
-         "duel/ground_castle",
-         "duel/cap_castle",
-         "duel/castle_far",
-         6.5f,
-         {rgb(0xff9440), rgb(0xe06a1c)},
-         0.7f},
+        {.name = "park",
+         .sky_top = rgb(0x3fa7ff),
+         .sky_bottom = rgb(0xe6fbff),
+         .ground = "duel/ground_park",
+         .cap = "duel/cap_park",
+         .backdrop = "duel/hills",
+         .backdrop_height = 5,
+         .pit = {rgb(0x38d6e0), rgb(0x17a3bd)},
+         .friction = 0.9f},
+        // Ice: feet slide, and a kick carries further.
+        {.name = "snow",
+         .sky_top = rgb(0x7fc4ff),
+         .sky_bottom = rgb(0xf4fbff),
+         .ground = "duel/ground_snow",
+         .cap = "duel/cap_snow",
+         .backdrop = "duel/mountains",
+         .backdrop_height = 6,
+         .pit = {rgb(0x7ab8e8), rgb(0x3f86c8)},
+         .friction = 0.25f},
+        {.name = "castle",
+         .sky_top = rgb(0x4a55c0),
+         .sky_bottom = rgb(0xff9440),
+         .ground = "duel/ground_castle",
+         .cap = "duel/cap_castle",
+         .backdrop = "duel/castle_far",
+         .backdrop_height = 6.5f,
+         .pit = {rgb(0xff9440), rgb(0xe06a1c)},
+         .friction = 0.7f},
     }};
     return all;
 }
@@ -78,7 +79,7 @@ constexpr float upper_leg_mass = 1.2f;
 constexpr float lower_leg_mass = 1.8f;
 constexpr float body_gravity = 0.1f;
 constexpr float leg_gravity = 4;
-constexpr float hinge_torque = 2500;  ///< newton metres, so that the resting leg holds the body up
+constexpr float hinge_torque = 2500;  ///< newton metres at most, for either motor; the limits hold the pose
 constexpr float body_angular_drag = 2;
 
 constexpr int fighter_one_layer = first_game_layer;

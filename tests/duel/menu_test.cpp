@@ -109,6 +109,7 @@ TEST(DuelFromHub, LeavingDuringTheSlowMotionRestoresTime) {
 
 TEST(SlowMotion, EasesDownHoldsAndComesBackToTheExactStep) {
     test::Game game;
+    store().set_int("mode", keys::two_players);  // nobody kicks, so the round stays
     game.load("S1-1");
     SlowTimeHandler& slow = test::the<SlowTimeHandler>();
     slow.SlowMotion = true;

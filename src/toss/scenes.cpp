@@ -23,7 +23,7 @@ namespace {
 const Rgba day_sky = rgb(0x6cc4ff);
 const Rgba night_sky = rgb(0x1d1f4f);
 constexpr Vec2 shooter_at{0, -1.5f};
-constexpr Vec2 character_feet{0, -2.6f};
+constexpr Vec2 character_feet{0, -2.05f};  // in the barrel, its head out
 constexpr float ground_top = -3.55f;
 const Paint character_paint = kit::orange;
 
@@ -238,17 +238,17 @@ void add_start_overlay() {
 
 /// In the world, so that it can slide off to the left.
 void add_tutorial() {
-    Object& panel = add_object("Tutorial", Vec2{0, 2.3f});
+    Object& panel = add_object("Tutorial", Vec2{-0.25f, 2.3f});
     panel.tag = "Tuto";
     Sprite& plate = panel.add<Sprite>(Art{"kit/panel"}, kit::layer::labels);
-    plate.size = {4.9f, 1.8f};
+    plate.size = {4.3f, 1.8f};
     plate.border = 46;
     const auto line = [&](const char* name, std::string_view text, float size, Rgba colour, float y) {
         panel.add_child(name, Vec2{0, y})
             .add<Label>(text, kit::plain(size, colour), kit::above(kit::layer::labels));
     };
-    line("Line1", "角色落回绿色区域时点屏幕", 0.3f, kit::ink, 0.45f);
-    line("Line2", "右边的小球变亮，就是现在！", 0.28f, kit::green.shade, -0.05f);
+    line("Line1", "角色落回绿色区域时点屏幕", 0.28f, kit::ink, 0.45f);
+    line("Line2", "右边的小球变亮，就是现在！", 0.26f, kit::green.shade, -0.05f);
     line("Line3", "点一下开始", 0.26f, kit::orange.shade, -0.52f);
 }
 

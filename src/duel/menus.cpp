@@ -104,10 +104,16 @@ public:
     }
 };
 
-Object& add_lock_badge(Object& over, std::string name) {
+/// Character 1 is owned from the start, before any scene has saved it.
+bool owned_at_opening(int character) {
+    return character == 1 || keys::owns(character);
+}
+
+/// Shown from the start over a character that is not owned.
+Object& add_lock_badge(Object& over, std::string name, int character) {
     Object& badge =
         kit::add_image(over, std::move(name), "kit/lock", 96, {{-10, 30}, anchor::bottom_right}).object();
-    badge.hide();
+    badge.set_active(!owned_at_opening(character));
     return badge;
 }
 
@@ -220,7 +226,7 @@ void build_solo_menu() {
     portrait.pivot = {0.5f, 0.5f};
     global.PlayerOneImage = portrait;
     Object& frame = portrait.object();
-    global.PadLock = add_lock_badge(frame, "PadLock");
+    global.PadLock = add_lock_badge(frame, "PadLock", keys::CurrentPlayerOne);
     add_refusal(frame, global, "先解锁");
 
     // Laid out for the widest price; the menu writes the price on show.
@@ -234,8 +240,7 @@ void build_solo_menu() {
     global.BuyAndPriceButton = buy.object();
     global.CantBuy = buy.object();
     // What is owned when the menu opens decides whether there is anything to buy.
-    const int character = keys::CurrentPlayerOne;
-    buy.object().set_active(character != 1 && !keys::owns(character));
+    buy.object().set_active(!owned_at_opening(keys::CurrentPlayerOne));
 
     add_start_button(canvas, global);
     add_video_offer(canvas, global, {{-140, 60}, anchor::bottom_right});
@@ -257,8 +262,8 @@ void build_pair_menu() {
         add_picker(canvas, "PlayerTwoImage", "红方", kit::red, {-455, 20}, {150, 210}, global,
                    {"PreviousPlayerTwoChar", &Global::PreviousPlayerTwoChar, "NextPlayerTwoChar",
                     &Global::NextPlayerTwoChar});
-    global.PadLock = add_lock_badge(global.PlayerOneImage->object(), "PadLock");
-    global.PadLockP2 = add_lock_badge(global.PlayerTwoImage->object(), "PadLockP2");
+    global.PadLock = add_lock_badge(global.PlayerOneImage->object(), "PadLock", keys::CurrentPlayerOne);
+    global.PadLockP2 = add_lock_badge(global.PlayerTwoImage->object(), "PadLockP2", keys::CurrentPlayerTwo);
     add_refusal(canvas.child("SceneImageCard"), global, "有角色未解锁，去单人模式购买");
 
     add_start_button(canvas, global);

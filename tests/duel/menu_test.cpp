@@ -181,14 +181,19 @@ TEST(Shop, WithVideosTheCharacterIsGivenAtOnce) {
     EXPECT_THAT(menu.take_call_texts(), Contains("show_Inter_Video_Ad 5"));
 }
 
-TEST(PairMenu, ShowsOnlyPlayerOnesBadgeWhenBothPicksAreLocked) {
-    test::Game game;
-    store().set_int("CurrentPlayerOne", 4);
-    store().set_int("CurrentPlayerTwo", 5);
-    game.load("2PlayerModeMenu");
-    EXPECT_TRUE(test::the<Global>().PadLock->active());
-    EXPECT_FALSE(test::the<Global>().PadLockP2->active());
-    EXPECT_EQ(keys::mode, keys::two_players);
+TEST(PairMenu, OpensWithABadgeOverEachLockedPickAndWillNotStart) {
+    for (const auto& [one, two] : {std::pair{4, 5}, std::pair{1, 5}, std::pair{4, 1}}) {
+        test::Game game;
+        store().set_int("CurrentPlayerOne", one);
+        store().set_int("CurrentPlayerTwo", two);
+        game.load("2PlayerModeMenu");
+        EXPECT_EQ(test::the<Global>().PadLock->active(), one != 1);
+        EXPECT_EQ(test::the<Global>().PadLockP2->active(), two != 1);
+        EXPECT_EQ(keys::mode, keys::two_players);
+        game.tap_through({"StartGameButton"});
+        game.run_frames(3);
+        EXPECT_EQ(host::scene_name(), "2PlayerModeMenu");
+    }
 }
 
 TEST(Music, PlaysOnInTheMenusAndIsSilentInTheArenas) {

@@ -241,3 +241,16 @@ TEST(HappyMain, EntryFiveAsksForACommentWhileTheGateIsShut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DuelBackKey, LeavesFromTheMainMenuAndTakesTheMusic) {
+    test::Game game;
+    game.load("VoMainMenu");
+    ASSERT_NE(host::find_first<VoGameBGM>(), nullptr);
+    game.back();
+    EXPECT_TRUE(game.wait_for_scene("MainUI", 1));
+    EXPECT_EQ(host::find_first<VoGameBGM>(), nullptr);
+}
+
+}  // namespace

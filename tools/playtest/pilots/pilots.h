@@ -18,5 +18,7 @@ std::unique_ptr<Pilot> pilot_if_present() {
 }
 
 std::unique_ptr<Pilot> box_pilot();
+std::unique_ptr<Pilot> duel_pilot();
+std::unique_ptr<Pilot> toss_pilot();
 
 }  // namespace playtest

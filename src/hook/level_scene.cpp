@@ -208,7 +208,7 @@ Player& add_stickman(const Build& build) {
     const Vec2 start = build.file.get<Vec2>("start");
     Object& body = add_object("Player", start + Vec2{0, stickman_height / 2});
     body.tag = "Player";
-    body.add<Body2D>(Body2DDef{.gravity_scale = stickman_gravity, .freeze_rotation = true, .fast = true});
+    body.add<Body2D>(Body2DDef{.gravity_scale = stickman_gravity, .fast = true});
     body.add<Collider2D>(Circle{stickman_radius}, Surface{.friction = 0.2f});
 
     Line& rope = body.add<Line>();

@@ -81,11 +81,9 @@ void Player::Hang() {
     dir = rb2d->velocity();
     if (dir.y <= 0)
         return;
-    // The body keeps its heading, so that the hinge never tugs at it: the look turns instead.
-    const float turn = dir.x * frame_time();
-    object().set_position(hook + rotated(object().position2d() - hook, turn));
+    turn_around(object(), hook, dir.x * frame_time());
+    // Turning the body itself would pull against the hinge, which is fixed to it: the look turns.
     Object& look = *look_;
-    look.set_rotation(around_z(turn) * look.rotation());
     const Quat heading = around_z(heading_towards(object().position2d(), hook));
     look.set_rotation(slerp(look.rotation(), heading, frame_time() * heading_catch_up));
 }

@@ -7,8 +7,7 @@ namespace hook {
 
 class CanvasScript;
 
-/// The stickman. His body never turns while he hangs; his child "Look" does.
-/// Holding the screen hangs him on the hook whose zone he last flew into; letting go
+/// The stickman. Holding the screen hangs him on the hook whose zone he last flew into; letting go
 /// throws him off it. A "GameOver" object restarts the level, the "Finish" wins it.
 class Player : public host::Component {
 public:
@@ -59,7 +58,7 @@ private:
     void Finish();
     void show(host::Object& hook, host::Art look);
 
-    host::Ref<host::Object> look_;  ///< "Look": the figure's pivot, which turns while the body does not
+    host::Ref<host::Object> look_;  ///< "Look": the figure's pivot, turned to face the hook
     bool decided_ = false;
 };
 

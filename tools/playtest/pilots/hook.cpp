@@ -32,7 +32,7 @@ private:
     /// Seconds of flight that a throw is followed for.
     static constexpr float foresight = 3;
     /// Of a zone's radius: how deep into it a throw has to reach.
-    static constexpr float depth = 0.6f;
+    static constexpr float depth = 0.7f;
 
     int held_index(const Player& player) const {
         for (int i = 0; i < std::ssize(player.hooks); ++i) {
@@ -45,12 +45,17 @@ private:
     bool wants_hold(const Player& player) {
         const int held = held_index(player);
         if (!player.isMoving) {
-            if (held < 0)
-                return true;  // the first hook, from the ledge
+            if (held < 0 || std::exchange(regrab_, false))
+                return true;  // the first hook, from the ledge, or the same one again
             // Grab the next hook once its zone is entered.
             return player.activeHook && player.activeHook->object().name == target_name(player, held);
         }
-        return !throw_lands(player, held);
+        if (throw_lands(player, held))
+            return false;
+        // Too slow to throw far: let go for a frame at the bottom, and the new grab swings harder.
+        const Vec2 rope = player.currentHook->position2d() - player.object().position2d();
+        regrab_ = rope.y > 0.94f * glm::length(rope) && player.rb2d->speed() < 0.9f * Player::grab_push / 60;
+        return !regrab_;
     }
 
     std::string target_name(const Player& player, int held) const {
@@ -109,6 +114,7 @@ private:
     }
 
     Ref<Player> player_;
+    bool regrab_ = false;
 };
 
 }  // namespace

@@ -46,6 +46,9 @@ void MainGameManager::open(std::string_view scene) {
 
 void MainGameManager::on_start() {
     Lock->set_active(GlobalValue::CommentAppear == 1);
+    // A locked entry can always be pressed: the press asks for the comment that opens it.
+    if (Lock->active_self())
+        Lock->parent()->get<Button>().interactable = true;
 }
 
 void MainGameManager::OnsirvelBtnClick() {

@@ -166,7 +166,7 @@ void add_entries(Object& page, MainGameManager& hub) {
                                                                           .size = size},
                                          {at});
         button.on_click(hub, entry.operation);
-        button.interactable = open || entry.scene == "sirvel";
+        button.interactable = open;
         kit::add_image(button.object(), "Icon", entry.icon, wide ? 110 : 70, {{wide ? -190.0f : -80.0f, 8}});
         kit::add_label(button.object(), "Caption", entry.caption, kit::outlined(wide ? 54 : 36),
                        {{wide ? 60.0f : 36.0f, open ? 0.0f : 16.0f}});

@@ -20,7 +20,7 @@ const std::vector<Theme>& themes() {
          Hazard::spikes, {rgb(0xc9cbe0), rgb(0x868cb4)}, "hook/cactus"},
         {"snow", rgb(0x7aa8ff), rgb(0xeef4ff), "hook/peaks", rgb(0xc4d4f4), kit::snow, kit::red, Hazard::water,
          {rgb(0x5ab8e8), rgb(0x2f86c4)}, "hook/pine"},
-        {"volcano", rgb(0x2a1f5c), rgb(0xb04a6a), "hook/volcanoes", rgb(0x5a3a6e), kit::grey, kit::yellow,
+        {"volcano", rgb(0x2a1f5c), rgb(0xb04a6a), "hook/volcanoes", rgb(0x5a3a6e), kit::grey, kit::cyan,
          Hazard::lava, {rgb(0xff9440), rgb(0xe0401c)}, "hook/rock"},
     };
     return all;

@@ -50,12 +50,19 @@ private:
             // Grab the next hook once its zone is entered.
             return player.activeHook && player.activeHook->object().name == target_name(player, held);
         }
-        if (throw_lands(player, held))
+        if (swinging(player) && throw_lands(player, held))
             return false;
         // Too slow to throw far: let go for a frame at the bottom, and the new grab swings harder.
         const Vec2 rope = player.currentHook->position2d() - player.object().position2d();
         regrab_ = rope.y > 0.94f * glm::length(rope) && player.rb2d->speed() < 0.9f * Player::grab_push / 60;
         return !regrab_;
+    }
+
+    /// A grab sets a speed that the rope only turns along itself in the next step.
+    static bool swinging(const Player& player) {
+        const Vec2 arm = player.object().position2d() - player.currentHook->position2d();
+        const Vec2 velocity = player.rb2d->velocity();
+        return std::abs(glm::dot(arm, velocity)) < 0.1f * glm::length(arm) * glm::length(velocity);
     }
 
     std::string target_name(const Player& player, int held) const {
@@ -77,9 +84,13 @@ private:
             reach = std::get<Circle>(next.get<Collider2D>().shape()).radius * depth;
         }
         const Vec2 gravity = physics2d::settings().gravity * hook::stickman_gravity;
-        Vec2 at = player.object().position2d();
-        Vec2 velocity = player.rb2d->velocity();
         const float step = fixed_step();
+        // The hand lifts after this frame's step, which the rope still turns.
+        const Vec2 hook = player.currentHook->position2d();
+        const Vec2 arm = player.object().position2d() - hook;
+        const float turn = degrees(cross(arm, player.rb2d->velocity()) / glm::dot(arm, arm) * step);
+        Vec2 at = hook + rotated(arm, turn);
+        Vec2 velocity = rotated(player.rb2d->velocity(), turn);
         for (float t = 0; t < foresight; t += step) {
             velocity += gravity * step;
             at += velocity * step;
@@ -102,8 +113,13 @@ private:
                 return true;
         }
         for (const Ref<Object>& pad : find_all_tagged("Pad")) {
-            if (velocity.y < 0 && inflated(*pad, hook::stickman_radius).contains(at))
-                velocity.y = -velocity.y;
+            const Area top = inflated(*pad, hook::stickman_radius);
+            if (!top.contains(at) || velocity.y >= 0)
+                continue;
+            // A bounce off the flat of the pad comes back as it went in; off its corner, who knows.
+            if (at.x < top.low.x + 2 * hook::stickman_radius || at.x > top.high.x - 2 * hook::stickman_radius)
+                return true;
+            velocity.y = -velocity.y;
         }
         return false;
     }

@@ -100,7 +100,9 @@ void LuckyRoll::on_start() {
     if (*count < 0 || *count > spins_a_day)
         return;
     if (videos)
-        startVideoText->set_text(*count == 0 ? "免费抽奖" : *count == spins_a_day ? "明天再来" : "看视频抽奖");
+        startVideoText->set_text(*count == 0             ? "免费抽奖"
+                                 : *count == spins_a_day ? "明天再来"
+                                                         : "看视频抽奖");
     else
         startCoinText->set_text(coin_label(*count));
 }
@@ -191,7 +193,9 @@ void CheckCollider::Pay() {
 // ShowRewardManager
 
 void ShowRewardManager::on_start() {
-    coinText = Ref<Object>{find_object("CoinText")}->find_in_children<Label>();
+    coinText = Ref<Object> {
+        find_object("CoinText")
+        } -> find_in_children<Label>();
 }
 
 void ShowRewardManager::Hide() {
@@ -235,7 +239,9 @@ void AudioController::set_volume(float volume) {
 }
 
 void AudioController::play_on_camera(Clip clip) {
-    AudioSource& source = Ref<Object>{find_object("Main Camera")}->get<AudioSource>();
+    AudioSource& source = Ref<Object> {
+        find_object("Main Camera")
+        } -> get<AudioSource>();
     source.clip = clip;
     source.play();
 }

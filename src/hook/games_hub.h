@@ -110,7 +110,8 @@ public:
     bool isSound = true;
     host::Clip BackgroundMusic, bgm4, StartClip, IconClip, FailClip, btnSfx;
     std::vector<host::Clip> ComboClip;
-    host::Ref<host::AudioSource> inGamePlaySound, collectableSound, lineIncreaseSound, playerfall, midPointSound;
+    host::Ref<host::AudioSource> inGamePlaySound, collectableSound, lineIncreaseSound, playerfall,
+        midPointSound;
 
     void on_start() override;
     void on_frame() override;

@@ -2,6 +2,7 @@
 #include "hook/games_hub.h"
 #include "hook/level_flow.h"
 #include "hook/menu_scenes.h"
+#include "shell/vignettes.h"
 
 namespace hook {
 
@@ -20,12 +21,14 @@ struct HubEntry {
 
 const std::array<HubEntry, 7> hub_entries{{
     {"OnDremoBtnClick", "钩索飞人", "Main_Pim", "hook/flag", kit::violet, &MainGameManager::OnDremoBtnClick},
-    {"OnlutaluBtnClick", "跳跳方块", "lutalu", "kit/icons/dice", kit::cyan, &MainGameManager::OnlutaluBtnClick},
+    {"OnlutaluBtnClick", "跳跳方块", "lutalu", "kit/icons/dice", kit::cyan,
+     &MainGameManager::OnlutaluBtnClick},
     {"OnfepoBtnClick", "飞镖高手", "fepo", "kit/icons/target", kit::orange, &MainGameManager::OnfepoBtnClick},
     {"OnKnifeBtnClick", "飞刀达人", "1.Home", "kit/icons/bolt", kit::red, &MainGameManager::OnKnifeBtnClick},
     {"OnSnakeBtnClick", "贪吃小蛇", "Snake", "kit/icons/next", kit::green, &MainGameManager::OnSnakeBtnClick},
     {"OnsirvelBtnClick", "神秘乐园", "sirvel", "kit/gift", kit::pink, &MainGameManager::OnsirvelBtnClick},
-    {"OnhopsalaBtnClick", "跳房子", "GMenu", "kit/icons/hand", kit::blue, &MainGameManager::OnhopsalaBtnClick},
+    {"OnhopsalaBtnClick", "跳房子", "GMenu", "kit/icons/hand", kit::blue,
+     &MainGameManager::OnhopsalaBtnClick},
 }};
 
 // The wheel, in canvas units.
@@ -112,8 +115,8 @@ Object& add_prize_popup(Object& canvas, Ref<Label>& won) {
 
 Label& add_start_button(Object& page, std::string name, std::string_view icon, Paint paint,
                         void (LuckyRoll::*operation)(), LuckyRoll& roll) {
-    Button& button = kit::add_button(page, std::move(name), {.text = "免费抽奖", .icon = icon, .paint = paint,
-                                                              .size = {360, 110}},
+    Button& button = kit::add_button(page, std::move(name),
+                                     {.text = "免费抽奖", .icon = icon, .paint = paint, .size = {440, 110}},
                                      {{0, 300}, anchor::bottom});
     button.on_click(roll, operation);
     button.object().tag = "ButtonScale1";
@@ -140,15 +143,16 @@ void add_reward_page(Object& canvas, MainGameManager& hub, const Ref<Label>& coi
     roll.lastText = kit::add_label(left, "LastText", "4", kit::outlined(50, kit::yellow.base), {{130, 0}});
     roll.lastText->object().add<kit::JumpOnChange>();
 
-    roll.startCoinText = add_start_button(page, "OnCoinBtnClick", "kit/coin", kit::red, &LuckyRoll::OnCoinBtnClick,
-                                          roll);
+    roll.startCoinText =
+        add_start_button(page, "OnCoinBtnClick", "kit/coin", kit::red, &LuckyRoll::OnCoinBtnClick, roll);
     roll.StartCoinReward = roll.startCoinText->object().parent();
     roll.startVideoText = add_start_button(page, "OnVideoBtnClick", "kit/icons/video", kit::violet,
                                            &LuckyRoll::OnVideoBtnClick, roll);
     roll.StartVideoReward = roll.startVideoText->object().parent();
-    kit::add_label(page, "Prices", "每天4次：免费、50、100、150金币", kit::outlined(30), {{0, 200}, anchor::bottom});
-    kit::add_button(page, "OnCloseBtnClick", {.text = "返回", .icon = "kit/icons/back", .paint = kit::orange,
-                                              .size = {240, 92}},
+    kit::add_label(page, "Prices", "每天4次：免费、50、100、150金币", kit::outlined(30),
+                   {{0, 200}, anchor::bottom});
+    kit::add_button(page, "OnCloseBtnClick",
+                    {.text = "返回", .icon = "kit/icons/back", .paint = kit::orange, .size = {240, 92}},
                     {{0, 90}, anchor::bottom})
         .on_click(hub, &MainGameManager::OnCloseBtnClick);
     page.hide();
@@ -162,20 +166,23 @@ void add_entries(Object& page, MainGameManager& hub) {
         const Vec2 size = wide ? Vec2{600, 170} : Vec2{290, 150};
         const Vec2 at = wide ? Vec2{0, 270} : kit::grid_cell(i - 1, 6, 2, {305, 165}) + Vec2{0, -45};
         const bool open = MainGameManager::exists(entry.scene);
-        Button& button = kit::add_button(panel, std::string{entry.name}, {.paint = open ? entry.paint : kit::grey,
-                                                                          .size = size},
-                                         {at});
+        Button& button = kit::add_button(panel, std::string{entry.name},
+                                         {.paint = open ? entry.paint : kit::grey, .size = size}, {at});
         button.on_click(hub, entry.operation);
         button.interactable = open;
-        kit::add_image(button.object(), "Icon", entry.icon, wide ? 110 : 70, {{wide ? -190.0f : -80.0f, 8}});
+        if (wide)
+            shell::add_vignette(button.object(), shell::Vignette::hook, 0.42f, {-170, 4});
+        else
+            kit::add_image(button.object(), "Icon", entry.icon, 70, {{-80, 8}});
         kit::add_label(button.object(), "Caption", entry.caption, kit::outlined(wide ? 54 : 36),
                        {{wide ? 60.0f : 36.0f, open ? 0.0f : 16.0f}});
         if (!open)
             kit::add_label(button.object(), "Soon", "敬请期待", kit::plain(26, kit::ink.with_alpha(0.7f)),
                            {{36, -30}});
         if (entry.scene == "sirvel")
-            hub.Lock = kit::add_image(button.object(), "Lock", "kit/lock", 60, {{-30, -34}, anchor::top_right})
-                           .object();
+            hub.Lock =
+                kit::add_image(button.object(), "Lock", "kit/lock", 60, {{-30, -34}, anchor::top_right})
+                    .object();
     }
 }
 
@@ -189,8 +196,8 @@ void build_hub() {
     kit::add_clouds(page, 300, 560, 3);
     kit::add_label(page, "Title", "游戏中心", kit::outlined(96, kit::yellow.base), {{0, 440}});
     add_entries(page, hub);
-    kit::add_button(page, "OnRewardBtnClick", {.text = "幸运转盘", .icon = "kit/gift", .paint = kit::red,
-                                               .size = {400, 110}},
+    kit::add_button(page, "OnRewardBtnClick",
+                    {.text = "幸运转盘", .icon = "kit/gift", .paint = kit::red, .size = {400, 110}},
                     {{0, 90}, anchor::bottom})
         .on_click(hub, &MainGameManager::OnRewardBtnClick);
     shell::Back& back = canvas.add<shell::Back>();

@@ -125,7 +125,8 @@ void add_bottom(Object& level, const Build& build, float from_x, float to_x) {
             painter.gradient({{low, -3}, {high, 1.6f}}, paint.base, paint.shade);
             const float travel = static_cast<float>(real_time()) * (lava ? 0.4f : 0.9f);
             for (const auto& [level, speed, tint] :
-                 {std::tuple{2.0f, 1.0f, paint.base}, std::tuple{1.8f, -0.7f, lava ? rgb(0xffd23f) : rgb(0xffffff)}}) {
+                 {std::tuple{2.0f, 1.0f, paint.base},
+                  std::tuple{1.8f, -0.7f, lava ? rgb(0xffd23f) : rgb(0xffffff)}}) {
                 const float step = 2;
                 for (float x = low - step + repeat(travel * speed, step); x < high; x += step)
                     painter.picture(crest, {{x, level - 0.5f}, {x + step, level}}, tint);
@@ -259,20 +260,22 @@ void add_complete_panel(Object& canvas, CanvasScript& hud) {
         star.add<kit::PopIn>(0.15f + 0.15f * i);
     }
     hud.inGameLvlNo2 = kit::add_label(dialog.panel, "LevelNumber", "", kit::plain(40), {{0, -20}});
-    kit::add_button(dialog.panel, "HomeBtn", {.text = "菜单", .icon = "kit/icons/home", .paint = kit::orange,
-                                              .size = {170, 92}},
+    kit::add_button(dialog.panel, "HomeBtn",
+                    {.text = "菜单", .icon = "kit/icons/home", .paint = kit::orange, .size = {170, 92}},
                     {{-190, 70}, anchor::bottom})
         .on_click(hud, &CanvasScript::HomeBtn);
-    kit::add_button(dialog.panel, "Replay", {.text = "再来", .icon = "kit/icons/restart", .paint = kit::blue,
-                                             .size = {170, 92}},
+    kit::add_button(dialog.panel, "Replay",
+                    {.text = "再来", .icon = "kit/icons/restart", .paint = kit::blue, .size = {170, 92}},
                     {{0, 70}, anchor::bottom})
         .on_click(hud, &CanvasScript::Replay);
-    kit::add_button(dialog.panel, "NextLevel", {.text = "下一关", .icon = "kit/icons/next", .size = {190, 92}},
+    kit::add_button(dialog.panel, "NextLevel",
+                    {.text = "下一关", .icon = "kit/icons/next", .size = {190, 92}},
                     {{195, 70}, anchor::bottom})
         .on_click(hud, &CanvasScript::NextLevel);
-    kit::add_button(dialog.root, "VideoReward",
-                    {.text = "看视频 +500", .icon = "kit/icons/video", .paint = kit::violet, .size = {300, 84}},
-                    {{0, -285}})
+    kit::add_button(
+        dialog.root, "VideoReward",
+        {.text = "看视频 +500", .icon = "kit/icons/video", .paint = kit::violet, .size = {300, 84}},
+        {{0, -285}})
         .on_click(hud, &CanvasScript::OnVideoRewardBtnClick);
 }
 

@@ -16,8 +16,8 @@ namespace {
 constexpr Rgba sky_top = rgb(0x7b4fe0);
 constexpr Rgba sky_bottom = rgb(0xffc7a6);
 
-shell::Service& add_menu_camera() {
-    shell::Service& service = shell::add_service_camera(3.6f);
+shell::Service& add_menu_camera(float orthographic_size = 3.6f) {
+    shell::Service& service = shell::add_service_camera(orthographic_size);
     service.object().add<AudioSource>();
     return service;
 }
@@ -112,51 +112,64 @@ void build_how_to_play() {
 
 /// The menu's rope, from a hook down to a figure that swings on it.
 void add_menu_rope(SMenu& menu) {
-    const Vec2 top{-4.4f, 3.3f};
+    const Vec2 top{-8.5f, 6.6f};
     Object& hook = add_object("PointA", top);
-    kit::add_sprite(hook, "Hook", Art{"hook/hook"}.painted(kit::yellow), {}, 0.55f, kit::above(kit::layer::pieces));
+    kit::add_sprite(hook, "Hook", Art{"hook/hook"}.painted(kit::yellow), {}, 0.9f,
+                    kit::above(kit::layer::pieces));
     Object& pivot = add_object("Pivot", top);
     pivot.add<kit::Sway>(kit::SwayDef{.turn = 35, .seconds = 2.6f});
-    Object& end = pivot.add_child("PointB", Vec2{0, -3.4f});
-    kit::Figure& figure = kit::add_figure(end, kit::red, 1.5f, {0, -1.2f});
+    Object& end = pivot.add_child("PointB", Vec2{0, -6.5f});
+    kit::Figure& figure = kit::add_figure(end, kit::red, 2.6f, {0, -2.1f});
     kit::perform(figure, kit::moves::hang);
     menu.pointA = hook;
     menu.pointB = end;
     Line& rope = menu.object().add<Line>();
-    rope.width = 0.07f;
+    rope.width = 0.12f;
     rope.colour = rgb(0x8a5a3c);
     menu.line = rope;
 }
 
 void build_menu() {
-    shell::Service& service = add_menu_camera();
+    shell::Service& service = add_menu_camera(7.5f);
     add_manager();
     const Theme& theme = themes().front();
     add_backdrop(service.object().get<Camera>(), theme);
 
     SMenu& menu = add_object("SMenu").add<SMenu>();
     add_menu_rope(menu);
+    Object& meadow = add_object("Meadow", Vec2{0, -6.2f});
+    meadow.add<Sketch>(
+        [](Painter& painter) {
+            painter.fill({{-20, -2}, {20, 0.9f}}, kit::green.shade);
+            painter.fill({{-20, 0.55f}, {20, 1.2f}}, kit::green.base);
+            painter.stroke({-20, 1.2f}, {20, 1.2f}, 0.08f, kit::ink);
+        },
+        kit::layer::floor);
+    for (const float x : {-11.0f, -5.5f, 5.0f, 10.5f})
+        kit::add_prop(meadow, "kit/bush", {x, 1.2f}, 1.4f);
 
     Object& canvas = add_canvas();
-    kit::add_label(canvas, "Title", "Stilvenor", kit::outlined(110, kit::yellow.base), {{120, -110}, anchor::top});
+    kit::add_label(canvas, "Title", "Stilvenor", kit::outlined(110, kit::yellow.base),
+                   {{120, -110}, anchor::top});
     Label& current = kit::add_label(canvas, "Current", "", kit::outlined(56), {{120, 80}});
     const int level = store().get_int(active_level_key, 1);
     current.set_text(fmt::format("第 {} 关", level));
 
-    Button& play = kit::add_button(canvas, "LevelSelection",
-                                   {.text = "开始", .icon = "kit/icons/play", .paint = kit::red, .size = {340, 116}},
-                                   {{120, -40}});
+    Button& play = kit::add_button(
+        canvas, "LevelSelection",
+        {.text = "开始", .icon = "kit/icons/play", .paint = kit::red, .size = {340, 116}}, {{120, -40}});
     play.on_click(menu, &SMenu::LevelSelection);
     play.object().tag = "ButtonScale2";
     play.object().add<ButtonEffect>();
     kit::add_button(canvas, "levelSelection", {.text = "选关", .paint = kit::blue, .size = {260, 96}},
                     {{120, -180}})
         .on_click([] { load_scene("LevelSelection"); });
-    Button& video = kit::add_button(canvas, "OnVideoRewardBtnClick",
-                                    {.text = "看视频 +500", .icon = "kit/icons/video", .paint = kit::violet,
-                                     .size = {300, 84}},
-                                    {{-180, 70}, anchor::bottom_right});
-    video.on_click([bridge = Ref<shell::Service>{service}] { bridge->CallVideo(shell::Service::video_for_coins); });
+    Button& video = kit::add_button(
+        canvas, "OnVideoRewardBtnClick",
+        {.text = "看视频 +500", .icon = "kit/icons/video", .paint = kit::violet, .size = {300, 84}},
+        {{-180, 70}, anchor::bottom_right});
+    video.on_click(
+        [bridge = Ref<shell::Service>{service}] { bridge->CallVideo(shell::Service::video_for_coins); });
     menu.videoReward = video.object();
     kit::add_back_button(canvas, "OnBackMainBtnClick").on_click(menu, &SMenu::OnBackMainBtnClick);
 }
@@ -178,7 +191,8 @@ void build_level_select() {
         button.on_click(select, &LevelSelection::LevelButtonClicked);
         select.levels.push_back(button.object());
     }
-    kit::add_back_button(canvas, "OnButtonMenuBtnClick").on_click(select, &LevelSelection::OnButtonMenuBtnClick);
+    kit::add_back_button(canvas, "OnButtonMenuBtnClick")
+        .on_click(select, &LevelSelection::OnButtonMenuBtnClick);
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ void Player::on_start() {
     trail = object().find<Trail>();
     cScript = find_first<CanvasScript>();
     activeHook = hinge_of(*hooks.at(0));
-    camera = Ref<Object>{find_object("Main Camera")}->find<Camera>();
+    camera = Ref<Object> {
+        find_object("Main Camera")
+        } -> find<Camera>();
     line->set_enabled(false);
 }
 
@@ -71,7 +73,8 @@ void Player::on_frame() {
     }
     if (isClick) {
         const Vec3 at = object().drawn_position();
-        camera->object().set_position(move_towards(at, Vec3{at.x, at.y, camera->object().position().z}, 5.0f));
+        camera->object().set_position(
+            move_towards(at, Vec3{at.x, at.y, camera->object().position().z}, 5.0f));
     }
 }
 
@@ -207,7 +210,9 @@ void HookTriggerScript::on_trigger_exit(Collider2D& other) {
 // CamFollow
 
 void CamFollow::on_start() {
-    player = Ref<Player>{find_first<Player>()}->object();
+    player = Ref<Player> {
+        find_first<Player>()
+        } -> object();
     const Vec3 at = object().position();
     object().set_position(Vec3{player->position().x, at.y, at.z});
 }

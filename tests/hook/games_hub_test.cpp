@@ -5,10 +5,10 @@
 namespace {
 
 using namespace host;
-using test::can_tap;
 using hook::CheckCollider;
 using hook::LuckyRoll;
 using shell::GlobalValue;
+using test::can_tap;
 
 /// The segment that the wheel's turn has brought under the pointer, by geometry alone.
 int segment_under_pointer() {
@@ -47,7 +47,8 @@ TEST(LuckyWheel, FourSpinsADayAtTheirPricesPayingWhatThePointerShows) {
     EXPECT_EQ(test::text_of("LastText"), "4");
 
     int balance = 300;
-    const std::array<std::string_view, 4> labels_after{"50金币抽奖", "100金币抽奖", "150金币抽奖", "明天再来"};
+    const std::array<std::string_view, 4> labels_after{"50金币抽奖", "100金币抽奖", "150金币抽奖",
+                                                       "明天再来"};
     for (int spin = 0; spin < 4; ++spin) {
         game.spin();
         const int won = CheckCollider::rewards[segment_under_pointer()];

@@ -5,8 +5,8 @@
 namespace {
 
 using namespace host;
-using test::can_tap;
 using hook::Player;
+using test::can_tap;
 
 Player& player() {
     return *Player::instance;
@@ -22,7 +22,7 @@ Vec2 open_sky() {
 }
 
 void put_player_on(std::string_view object) {
-    player().object().set_position(Ref<Object>{find_object(object)}->position2d());
+    player().object().set_position(Ref<Object> { find_object(object) } -> position2d());
 }
 
 TEST(HookGame, ReachedFromTheHubByTouchAndLeftByTheBackKey) {
@@ -205,8 +205,11 @@ TEST(HookMenus, VideoButtonsShowOnlyWhileVideosAreOffered) {
         game.load("SMenu");
         EXPECT_EQ(can_tap("OnVideoRewardBtnClick"), videos);
         game.load("4");
-        EXPECT_EQ(Ref<Object>{find_object("Canvas01")}->child("LevelComplete").child("VideoReward").active_self(),
-                  videos);
+        EXPECT_EQ(
+            Ref<Object> { find_object("Canvas01") } -> child("LevelComplete")
+                .child("VideoReward")
+                .active_self(),
+            videos);
         if (!videos)
             continue;
         game.take_calls();

@@ -76,7 +76,9 @@ private:
         float reach = 0;
         Area finish;
         if (to_finish) {
-            const auto [low, high] = Ref<Object>{find_object("Finish")}->get<Collider2D>().bounds();
+            const auto [low, high] = Ref<Object> {
+                find_object("Finish")
+                } -> get<Collider2D>().bounds();
             finish = {low + Vec2{0.8f, 0}, high};
         } else {
             const Object& next = *player.hooks[held + 1];

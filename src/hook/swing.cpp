@@ -40,6 +40,15 @@ Hinge2D* hinge_of(const Object& hook) {
     return newest;
 }
 
+void destroy_hinges(Object& hook) {
+    for (const auto& component : hook.components()) {
+        if (auto* hinge = dynamic_cast<Hinge2D*>(component.get())) {
+            hinge->set_enabled(false);  // lets go at once; the component goes at the end of the frame
+            hinge->remove();
+        }
+    }
+}
+
 // Player
 
 void Player::on_start() {
@@ -56,9 +65,8 @@ void Player::on_start() {
     trail = object().find<Trail>();
     cScript = find_first<CanvasScript>();
     activeHook = hinge_of(*hooks.at(0));
-    camera = Ref<Object> {
-        find_object("Main Camera")
-        } -> find<Camera>();
+    const Ref<Object> view = find_object("Main Camera");
+    camera = view->find<Camera>();
     line->set_enabled(false);
 }
 
@@ -74,7 +82,7 @@ void Player::on_frame() {
     if (isClick) {
         const Vec3 at = object().drawn_position();
         camera->object().set_position(
-            move_towards(at, Vec3{at.x, at.y, camera->object().position().z}, 5.0f));
+            move_towards(at, Vec3{at.x, at.y, camera->object().position().z}, CamFollow::step));
     }
 }
 
@@ -116,12 +124,7 @@ void Player::Release() {
     isMoving = false;
     line->set_enabled(false);
     trail->set_enabled(true);
-    for (const auto& component : currentHook->components()) {
-        if (auto* hinge = dynamic_cast<Hinge2D*>(component.get())) {
-            hinge->set_enabled(false);
-            hinge->remove();
-        }
-    }
+    destroy_hinges(*currentHook);
     show(*currentHook, deactivehookSprite);
     animator->play("Ball");
     currentHook->add<Hinge2D>();
@@ -156,14 +159,8 @@ void Player::Finish() {
     line->set_enabled(false);
     set_time_scale(finish_time_scale);
     for (const Ref<Object>& hook : hooks) {
-        if (hook) {
-            for (const auto& component : hook->components()) {
-                if (auto* hinge = dynamic_cast<Hinge2D*>(component.get())) {
-                    hinge->set_enabled(false);
-                    hinge->remove();
-                }
-            }
-        }
+        if (hook)
+            destroy_hinges(*hook);
     }
     isMoving = false;
     look_->set_local_rotation({});

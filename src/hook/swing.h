@@ -76,6 +76,7 @@ public:
 
 /// The hinge that a hook holds the stickman with: the newest one that is still on.
 host::Hinge2D* hinge_of(const host::Object& hook);
+void destroy_hinges(host::Object& hook);
 
 /// Keeps the level camera over the stickman, at its own height.
 class CamFollow : public host::Component {

@@ -42,7 +42,11 @@ void dismiss_manager() {
 // AAManager
 
 void AAManager::on_create() {
-    if (keep_first(instance, *this) && audioSource) {
+    keep_first(instance, *this);
+}
+
+void AAManager::on_start() {
+    if (instance.get() == this && audioSource) {
         audioSource->clip = sounds;
         audioSource->loop = true;
         audioSource->play();

@@ -29,6 +29,7 @@ public:
     AAManager() : KeptForSubGame(shell::SubGame::hook) {}
 
     void on_create() override;
+    void on_start() override;  ///< the first one starts the tune
     void LevelSelection() { host::load_scene("LevelSelection"); }
 };
 

@@ -24,6 +24,22 @@ constexpr float hazard_margin = 40;  ///< how far the deadly bottom reaches beyo
 const Sorting rope_layer = kit::above(kit::layer::pieces, -1);
 const Sorting figure_layer = kit::above(kit::layer::pieces, 2);
 
+/// Throws a splash, a puff of lava or a starburst where the stickman meets the deadly bottom.
+class HazardEffect : public Component {
+public:
+    Template effect;
+
+    void on_trigger_enter(Collider2D& other) override {
+        if (!other.has_tag("Player") || std::exchange(struck_, true))
+            return;
+        spawn(effect, other.object().position());
+        kit::shake_camera(0.15f, 0.25f);
+    }
+
+private:
+    bool struck_ = false;
+};
+
 /// What the builders share.
 struct Build {
     const LevelData& file;
@@ -108,7 +124,9 @@ void add_bottom(Object& level, const Build& build, float from_x, float to_x) {
     const float width = to_x - from_x + 2 * hazard_margin;
     const float centre = (from_x + to_x) / 2;
     if (build.theme.hazard == Hazard::spikes) {
-        add_spike_row(level, {centre, build.floor_y - spike_height}, width, false);
+        add_spike_row(level, {centre, build.floor_y - spike_height}, width, false)
+            .add<HazardEffect>()
+            .effect = kit::effects::hit(1.4f);
         return;
     }
     Object& pool = level.add_child("Water", Vec2{centre, build.floor_y - 2});
@@ -116,6 +134,8 @@ void add_bottom(Object& level, const Build& build, float from_x, float to_x) {
     pool.add<Collider2D>(Box{{width, 4}}, as_trigger);
     const Paint paint = build.theme.hazard_paint;
     const bool lava = build.theme.hazard == Hazard::lava;
+    pool.add<HazardEffect>().effect =
+        lava ? kit::effects::puff(1.6f, kit::orange.base) : kit::effects::splash(1.8f);
     pool.add<Sketch>(
         [paint, lava, width](Painter& painter) {
             static const Art crest{"kit/wave"};
@@ -168,9 +188,9 @@ void add_spinners(Object& level, const Build& build) {
     for (const LevelData& spinner : build.file.list("spinner")) {
         const Vec2 at = spinner.get<Vec2>("at");
         const float radius = spinner.get("radius", 1.6f);
-        Object& hook = kit::add_sprite(level, "SpinHook", Art{"hook/hook"}.painted(kit::grey), at, 0.6f,
-                                       kit::above(kit::layer::distance))
-                           .object();
+        Object& hook = level.add_child("SpinHook", at);
+        hook.add<Sketch>([](Painter& painter) { painter.disc({}, 0.12f, kit::ink); },
+                         kit::above(kit::layer::distance, 1));
         Object& bird = kit::add_sprite(level, "Bird", "hook/bird", at - Vec2{0, radius}, 0.8f,
                                        kit::above(kit::layer::distance, 2))
                            .object();

@@ -81,8 +81,17 @@ void add_ledge(Object& level, const Build& build, Vec2 top_middle, float width, 
 
 void add_walls(Object& level, const Build& build) {
     for (const LevelData& wall : build.file.list("wall")) {
-        Object& block = add_solid(level, "Wall", wall.get<Vec2>("at"), wall.get<Vec2>("size"),
-                                  Art{"hook/pillar"}.painted(build.theme.ground), 34);
+        Vec2 centre = wall.get<Vec2>("at");
+        Vec2 size = wall.get<Vec2>("size");
+        // A pillar that stands reaches down into the deadly bottom, so none floats.
+        const float bottom = centre.y - size.y / 2;
+        if (bottom < 0 && bottom > build.floor_y - 1) {
+            const float top = centre.y + size.y / 2;
+            size.y = top - (build.floor_y - 1);
+            centre.y = top - size.y / 2;
+        }
+        Object& block =
+            add_solid(level, "Wall", centre, size, Art{"hook/pillar"}.painted(build.theme.ground), 34);
         block.tag = "Wall";
     }
 }
@@ -94,6 +103,14 @@ void add_pads(Object& level, const Build& build) {
         Object& spring = level.add_child("Pad", pad.get<Vec2>("at") + Vec2{0, pad_height / 2});
         spring.tag = "Pad";
         spring.add<Collider2D>(Box{{width, pad_height}}, Surface{.friction = 0, .bounce = 1});
+        // The post it stands on, down into the deadly bottom.
+        const float post = spring.position().y - build.floor_y + 1;
+        spring.add<Sketch>(
+            [post](Painter& painter) {
+                painter.stroke({0, -0.2f}, {0, -post}, 0.34f, kit::ink);
+                painter.stroke({0, -0.2f}, {0, -post}, 0.2f, kit::grey.shade);
+            },
+            kit::above(kit::layer::pieces, -1));
         Sprite& sprite = spring.add<Sprite>(frames[0], kit::layer::pieces);
         sprite.size = {width + 0.3f, 1.1f};
         sprite.pivot = {0.5f, 0.27f};

@@ -1,4 +1,18 @@
 // The level scenes "1" to "30", each built from its file under assets/levels/hook.
+//
+// A level file, in world units (x right, y up; the camera shows y from -6.5 to 8.5 and follows x):
+//
+//     theme = "meadow"            # meadow, beach, canyon, snow or volcano
+//     hint = "..."                # optional, shown at the bottom
+//     start = [0, -1]             # the top of the first ledge, where the stickman waits
+//     hooks = [[-1.5, 4], ...]    # in the order they are meant to be grabbed
+//     finish = [20, -1]           # the top of the last ledge, under the flag
+//     zone = 3                    # optional: how near a hook the stickman must fly to grab it
+//     [[wall]]    at, size        # a pillar; one that stands reaches down into the hazard
+//     [[pad]]     at, width       # a bounce pad on a post
+//     [[spikes]]  at, width, hanging
+//     [[ledge]]   at, width       # somewhere to land and rest
+//     [[spinner]] at, radius      # a bird that circles a pin, for show
 #pragma once
 
 #include "host/host.h"

@@ -126,9 +126,12 @@ private:
         return false;
     }
 
+    /// The box of an upright box collider, grown by `margin`. It is worked out from the scene rather
+    /// than asked of the physics, which would bring the bodies up to date and so change the run.
     static Area inflated(const Object& thing, float margin) {
-        const auto [low, high] = thing.get<Collider2D>().bounds();
-        return {low - Vec2{margin}, high + Vec2{margin}};
+        const Box& box = std::get<Box>(thing.get<Collider2D>().shape());
+        const Vec2 size = box.size * xy(thing.scale());
+        return Area::around(thing.position2d() + box.centre, size + Vec2{2 * margin});
     }
 
     Ref<Player> player_;

@@ -149,8 +149,9 @@ void add_reward_page(Object& canvas, MainGameManager& hub, const Ref<Label>& coi
     roll.startVideoText = add_start_button(page, "OnVideoBtnClick", "kit/icons/video", kit::violet,
                                            &LuckyRoll::OnVideoBtnClick, roll);
     roll.StartVideoReward = roll.startVideoText->object().parent();
-    kit::add_label(page, "Prices", "每天4次：免费、50、100、150金币", kit::outlined(30),
-                   {{0, 200}, anchor::bottom});
+    // The prices belong to the coin button, and go with it when videos pay instead.
+    kit::add_label(*roll.StartCoinReward, "Prices", "每天4次：免费、50、100、150金币", kit::outlined(30),
+                   {{0, -100}});
     kit::add_button(page, "OnCloseBtnClick",
                     {.text = "返回", .icon = "kit/icons/back", .paint = kit::orange, .size = {240, 92}},
                     {{0, 90}, anchor::bottom})

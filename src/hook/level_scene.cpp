@@ -327,9 +327,13 @@ void add_hud(const LevelData& file) {
         .on_click(hud, &CanvasScript::HomeBtn);
     kit::add_icon_button(canvas, "Replay", "restart", kit::blue, {{-62, -60}, anchor::top_right})
         .on_click(hud, &CanvasScript::Replay);
-    if (file.has("hint"))
-        kit::add_pill(canvas, "Hint", file.get<std::string>("hint"), {760, 70}, {{0, 60}, anchor::bottom});
     add_complete_panel(canvas, hud);
+    if (file.has("hint")) {
+        Label& hint = kit::add_pill(canvas, "Hint", file.get<std::string>("hint"), {760, 70},
+                                    {{0, 60}, anchor::bottom});
+        hud.levelCompleteGO->add<kit::InPlaceOf>(*hint.object().parent());
+        hud.levelCompleteGO->bring_to_front();
+    }
 }
 
 }  // namespace

@@ -31,6 +31,24 @@ const std::array<HubEntry, 7> hub_entries{{
      &MainGameManager::OnhopsalaBtnClick},
 }};
 
+/// Ticks each time a segment passes under the pointer.
+class WheelTicks : public Component {
+public:
+    void on_trigger_enter(Collider2D&) override { play_sound(tick_, 0.6f); }
+
+private:
+    Clip tick_{"kit/tick"};
+};
+
+/// A fanfare whenever the prize popup opens.
+class PrizeFanfare : public Component {
+public:
+    void on_enable() override { play_sound(fanfare_); }
+
+private:
+    Clip fanfare_{"kit/reward"};
+};
+
 // The wheel, in canvas units.
 constexpr float wheel_radius = 250;
 constexpr float pointer_reach = 215;  ///< from the centre, where the pointer's tip feels the segment
@@ -92,6 +110,7 @@ void add_pointer(Object& page, LuckyRoll& roll, Label& won, Object& popup) {
         painter.disc({0, 56}, 16, kit::ink);
         painter.disc({0, 56}, 10, kit::cream);
     });
+    pointer.add<WheelTicks>();
     CheckCollider& check = pointer.add<CheckCollider>();
     check.luckRoll = roll;
     check.cointText = won;
@@ -108,6 +127,7 @@ Object& add_prize_popup(Object& canvas, Ref<Label>& won) {
     amount.object().add<kit::JumpOnChange>();
     won = amount;
     ShowRewardManager& manager = dialog.root.add<ShowRewardManager>();
+    dialog.root.add<PrizeFanfare>();
     kit::add_button(dialog.panel, "Hide", {.text = "收下", .size = {220, 90}}, {{0, 70}, anchor::bottom})
         .on_click(manager, &ShowRewardManager::Hide);
     return dialog.root;

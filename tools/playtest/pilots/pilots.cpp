@@ -7,6 +7,7 @@ std::unique_ptr<Pilot> pilot_for_scene() {
         box_pilot,
         duel_pilot,
         toss_pilot,
+        hook_pilot,
     };
     for (const auto make : all) {
         if (std::unique_ptr<Pilot> pilot = make())

@@ -20,5 +20,6 @@ std::unique_ptr<Pilot> pilot_if_present() {
 std::unique_ptr<Pilot> box_pilot();
 std::unique_ptr<Pilot> duel_pilot();
 std::unique_ptr<Pilot> toss_pilot();
+std::unique_ptr<Pilot> hook_pilot();
 
 }  // namespace playtest

@@ -10,9 +10,13 @@
 namespace host {
 namespace {
 
-constexpr int page_side = 2048;
+// The software driver clears a whole page when it is made, so a page costs its size in memory at once.
+// A picture too large for a shared page gets a page of its own, just its size.
+constexpr int page_side = 1024;
 constexpr float longest_side = 1600;  // pixels; a larger picture is stretched
 constexpr int margin = 1;
+// Between frames, more than this many pixels of pages means that a zoom is asking for sizes without end.
+constexpr float most_pixels = 2 * 2048 * 2048;
 
 /// With `extend`, the margin repeats the edge, so that tiles meet without a seam. Otherwise it is clear.
 void write(GLuint texture, glm::ivec2 at, const Bitmap& bitmap, bool extend) {
@@ -43,24 +47,27 @@ bool is_opaque(const Bitmap& bitmap) {
 
 }  // namespace
 
-Atlas::Page& Atlas::add_page() {
+Atlas::Page& Atlas::add_page(glm::ivec2 size) {
     Page& page = *pages_.emplace_back(std::make_unique<Page>());
-    page.nodes.resize(page_side);
-    stbrp_init_target(&page.packer, page_side, page_side, page.nodes.data(), page_side);
+    page.size = size;
+    page.nodes.resize(size.x);
+    stbrp_init_target(&page.packer, size.x, size.y, page.nodes.data(), size.x);
     glBindTexture(GL_TEXTURE_2D, page.texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, page_side, page_side);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    pixels_ += static_cast<float>(size.x) * size.y;
     return page;
 }
 
 void Atlas::clear() {
     pictures_.clear();
     glyphs_.clear();
-    pages_filled_ = 0;
     pages_.resize(std::min<size_t>(pages_.size(), 1));
-    Page& first = pages_.empty() ? add_page() : *pages_.front();
+    pixels_ = pages_.empty() ? 0 : static_cast<float>(page_side * page_side);
+    pixels_used_ = 0;
+    Page& first = pages_.empty() ? add_page(glm::ivec2{page_side}) : *pages_.front();
     stbrp_init_target(&first.packer, page_side, page_side, first.nodes.data(), page_side);
 
     const glm::ivec2 at = reserve({1, 1}, white_);
@@ -69,22 +76,33 @@ void Atlas::clear() {
 }
 
 void Atlas::tidy(bool new_scene) {
-    if (new_scene ? pages_filled_ > 0.35f || pages_.size() > 1 : pages_.size() > 2)
+    // A new scene keeps the first page only if the last one left it mostly free.
+    if (new_scene ? pages_.size() > 1 || pixels_used_ > 0.35f * page_side * page_side : pixels_ > most_pixels)
         clear();
 }
 
 glm::ivec2 Atlas::reserve(glm::ivec2 size, Region& region) {
     stbrp_rect room{.w = size.x + 2 * margin, .h = size.y + 2 * margin};
-    size_t page = 0;
-    while (!stbrp_pack_rects(&(page < pages_.size() ? *pages_[page] : add_page()).packer, &room, 1))
-        ++page;
-    pages_filled_ += static_cast<float>(room.w * room.h) / (page_side * page_side);
+    const glm::ivec2 shared_size{page_side};
+    const bool shared = room.w <= page_side && room.h <= page_side;
+    Page* page = nullptr;
+    for (const auto& known : pages_) {
+        if (shared && known->size == shared_size && stbrp_pack_rects(&known->packer, &room, 1)) {
+            page = known.get();
+            break;
+        }
+    }
+    if (!page) {
+        page = &add_page(shared ? shared_size : glm::ivec2{room.w, room.h});
+        stbrp_pack_rects(&page->packer, &room, 1);
+    }
+    pixels_used_ += static_cast<float>(room.w) * room.h;
 
     const glm::ivec2 at{room.x, room.y};
-    region.texture = pages_[page]->texture;
+    region.texture = page->texture;
     region.size = Vec2{size};
-    region.uv_low = Vec2{at.x + margin, at.y + margin + size.y} / static_cast<float>(page_side);
-    region.uv_high = Vec2{at.x + margin + size.x, at.y + margin} / static_cast<float>(page_side);
+    region.uv_low = Vec2{at.x + margin, at.y + margin + size.y} / Vec2{page->size};
+    region.uv_high = Vec2{at.x + margin + size.x, at.y + margin} / Vec2{page->size};
     return at;
 }
 

@@ -38,6 +38,7 @@ public:
 private:
     struct Page {
         gl::Texture texture;
+        glm::ivec2 size;
         stbrp_context packer;
         std::vector<stbrp_node> nodes;
     };
@@ -48,7 +49,7 @@ private:
     };
 
     void clear();
-    Page& add_page();
+    Page& add_page(glm::ivec2 size);
     /// Finds room, fills in `region` and returns where its pixels go.
     glm::ivec2 reserve(glm::ivec2 size, Region& region);
 
@@ -57,7 +58,8 @@ private:
     std::unordered_map<std::uint64_t, Region> glyphs_;
     std::vector<Pending> pending_;
     Region white_;
-    float pages_filled_ = 0;
+    float pixels_ = 0;       ///< of all pages
+    float pixels_used_ = 0;  ///< of the pictures and glyphs in them
 };
 
 }  // namespace host

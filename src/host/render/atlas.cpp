@@ -141,29 +141,35 @@ const Region& Atlas::glyph(char32_t character, int pixels_per_em, float border) 
 }
 
 void Atlas::upload() {
+    // The workers rasterise in order, and each picture goes into its page as soon as it is done, so that
+    // few bitmaps are held at once.
     std::vector<Bitmap> bitmaps(pending_.size());
+    std::vector<std::atomic_flag> done(pending_.size());
     std::atomic<size_t> next = 0;
     const auto work = [&] {
-        for (size_t i = next++; i < pending_.size(); i = next++) {
+        for (size_t i = next++; i < bitmaps.size(); i = next++) {
             const glm::ivec2 size{pending_[i].region->size};
             bitmaps[i] = rasterise(pending_[i].art.svg(), size.x, size.y);
+            done[i].test_and_set();
+            done[i].notify_one();
         }
     };
     {
         constexpr size_t most_threads = 4;
         std::vector<std::jthread> threads;
-        while (threads.size() + 1 < std::min(pending_.size(), most_threads))
+        while (threads.size() < std::min(pending_.size(), most_threads))
             threads.emplace_back(work);
-        work();
-    }
-    for (size_t i = 0; i < pending_.size(); ++i) {
-        const auto& [art, region, at] = pending_[i];
-        if (bitmaps[i].pixels.empty()) {
-            report_problem(art.name() + " cannot be drawn");
-            continue;
+        for (size_t i = 0; i < pending_.size(); ++i) {
+            done[i].wait(false);
+            const Bitmap bitmap = std::move(bitmaps[i]);
+            const auto& [art, region, at] = pending_[i];
+            if (bitmap.pixels.empty()) {
+                report_problem(art.name() + " cannot be drawn");
+                continue;
+            }
+            region->opaque = is_opaque(bitmap);
+            write(region->texture, at, bitmap, true);
         }
-        region->opaque = is_opaque(bitmaps[i]);
-        write(region->texture, at, bitmaps[i], true);
     }
     pending_.clear();
 }

@@ -6,7 +6,7 @@ using namespace host;
 
 namespace {
 
-constexpr float think_after = 1;  // seconds
+constexpr float think_after = 1;                              // seconds
 constexpr float retreat_slowest = 0.8f, retreat_fastest = 5;  // units a second
 
 }  // namespace

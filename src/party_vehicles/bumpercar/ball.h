@@ -19,6 +19,9 @@ public:
     /// Wall bounces since it last met a car. A long run of them may be a loop that reaches no goal.
     int WallRun = 0;
 
+    /// It has gone into a net, and is about to go.
+    bool has_scored() const { return std::ranges::count(scored_, true) > 0; }
+
     void ChangeLayer() { object().layer = host::default_layer; }
     void DestroyObject() { object().destroy(); }
 

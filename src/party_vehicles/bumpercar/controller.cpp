@@ -56,9 +56,8 @@ void BumperCarGameController::LaunchBalls() {
 }
 
 void BumperCarGameController::EliminateOne() {
-    const auto side = std::ranges::find_if(party::all_colours, [&](Colour colour) {
-        return Lives[colour] == 0 && !IsOut[colour];
-    });
+    const auto side = std::ranges::find_if(
+        party::all_colours, [&](Colour colour) { return Lives[colour] == 0 && !IsOut[colour]; });
     if (side == party::all_colours.end())
         return;
     const std::string name = party::player_name(*side);

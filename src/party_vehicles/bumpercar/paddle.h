@@ -10,11 +10,11 @@ namespace party_vehicles {
 /// bot's chases the nearest ball inside its rectangle. Neither waits for the start.
 class BallPlayerscript : public party::Piece {
 public:
-    bool IsStart = false;  ///< a human's car has been set going
-    float Speed = 0;       ///< units a second; a bot's top speed
-    float curSpeed = 0;    ///< `Speed` or -`Speed`
-    int RandomSpeed = 0;   ///< at or below 0 the next press goes the negative way
-    host::Ref<host::Object> CarObject;  ///< leans into its way
+    bool IsStart = false;                 ///< a human's car has been set going
+    float Speed = 0;                      ///< units a second; a bot's top speed
+    float curSpeed = 0;                   ///< `Speed` or -`Speed`
+    int RandomSpeed = 0;                  ///< at or below 0 the next press goes the negative way
+    host::Ref<host::Object> CarObject;    ///< leans into its way
     host::Vec2 MinPosition, MaxPosition;  ///< the ends of a human's track
     bool IsXPos = true;                   ///< slides along x, or else along y
 

@@ -110,7 +110,7 @@ Object& add_goal(Object& arena, BumperCarGameController& controller, Colour side
 
     Object& line = net.add_child("GoalLine");
     Sprite& paint = kit::add_sprite(line, "Paint", "bumpercar/goal_line", {0, -0.02f}, 0.22f,
-                                   kit::above(kit::layer::marks, 2));
+                                    kit::above(kit::layer::marks, 2));
     paint.size.x = goal_half_width * 2;
     paint.colour = party::paint_of(side).base;
     Object& trigger = line.add_child("Trigger", Vec2{0, -0.5f});

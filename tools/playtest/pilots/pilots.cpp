@@ -6,6 +6,7 @@ std::unique_ptr<Pilot> pilot_for_scene() {
     constexpr std::array all{
         box_pilot,
         bumpercar_pilot,
+        sea_battle_pilot,
     };
     for (const auto make : all) {
         if (std::unique_ptr<Pilot> pilot = make())

@@ -19,5 +19,6 @@ std::unique_ptr<Pilot> pilot_if_present() {
 
 std::unique_ptr<Pilot> box_pilot();
 std::unique_ptr<Pilot> bumpercar_pilot();
+std::unique_ptr<Pilot> sea_battle_pilot();
 
 }  // namespace playtest

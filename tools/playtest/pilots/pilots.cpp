@@ -7,6 +7,7 @@ std::unique_ptr<Pilot> pilot_for_scene() {
         box_pilot,
         bumpercar_pilot,
         sea_battle_pilot,
+        sumo_pilot,
     };
     for (const auto make : all) {
         if (std::unique_ptr<Pilot> pilot = make())

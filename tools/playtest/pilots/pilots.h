@@ -20,5 +20,6 @@ std::unique_ptr<Pilot> pilot_if_present() {
 std::unique_ptr<Pilot> box_pilot();
 std::unique_ptr<Pilot> bumpercar_pilot();
 std::unique_ptr<Pilot> sea_battle_pilot();
+std::unique_ptr<Pilot> sumo_pilot();
 
 }  // namespace playtest

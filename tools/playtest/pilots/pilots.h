@@ -21,5 +21,6 @@ std::unique_ptr<Pilot> box_pilot();
 std::unique_ptr<Pilot> bumpercar_pilot();
 std::unique_ptr<Pilot> sea_battle_pilot();
 std::unique_ptr<Pilot> sumo_pilot();
+std::unique_ptr<Pilot> soccer_pilot();
 
 }  // namespace playtest

@@ -32,7 +32,9 @@ struct SeatCase {
 class SoccerSeating : public Soccer, public testing::WithParamInterface<SeatCase> {};
 
 TEST_P(SoccerSeating, OneHumanMeetsTheBotAndMoreMeetEachOther) {
-    start("Soccer", {.humans = GetParam().humans, .bots = true});
+    party::saved::PlayerNumers = GetParam().humans;
+    party::saved::NeedBot = 1;
+    load("Soccer");
     EXPECT_EQ(game().ActiveP, GetParam().active);
     EXPECT_EQ(game().Bot->active(), GetParam().bot);
     if (GetParam().bot) {

@@ -3,6 +3,7 @@
 #include "kit/kit.h"
 #include "party/catalogue.h"
 #include "party/hud.h"
+#include "party_vehicles/face_heading.h"
 #include "party_vehicles/soccer/player.h"
 
 namespace party_vehicles {
@@ -30,19 +31,6 @@ const std::array kick_off_spots{Vec2{-2.6f, -1.6f}, Vec2{2.6f, 1.6f}, Vec2{2.6f,
 party::Colour team_of(Colour colour) {
     return colour == Colour::red || colour == Colour::yellow ? Colour::red : Colour::blue;
 }
-
-/// Faces the figure the way its walker looks: a human's up axis, the bot's right axis.
-class FaceHeading : public Component {
-public:
-    FaceHeading(kit::Figure& figure, SoccerPlayer& player) : figure_(figure), player_(player) {}
-    void on_late_frame() override {
-        figure_->head_for(xy(player_->IsAIPlayer ? object().right() : object().up()));
-    }
-
-private:
-    Ref<kit::Figure> figure_;
-    Ref<SoccerPlayer> player_;
-};
 
 std::vector<Vec2> field_outline() {
     const float x = half_field.x, y = half_field.y, c = corner_cut, g = goal_half_width, d = goal_depth;
@@ -136,7 +124,8 @@ Object& add_ball(SoccerGameController& controller) {
     return ball;
 }
 
-SoccerPlayer& add_footballer(Object& object, Colour colour) {
+/// A human walks along its up axis, the bot along its right axis.
+SoccerPlayer& add_footballer(Object& object, Colour colour, bool bot) {
     object.add<Body2D>(Body2DDef{.drag = 6, .gravity_scale = 0, .freeze_rotation = true});
     object.add<Collider2D>(Circle{player_radius}, Surface{.friction = 0.2f, .bounce = 0.2f});
     object.add<Animation>();
@@ -155,7 +144,7 @@ SoccerPlayer& add_footballer(Object& object, Colour colour) {
                     0.6f, kit::above(kit::layer::marks, 2));
     kit::Figure& figure = kit::add_figure(upright, party::paint_of(colour), player_height);
     figure.sorting = kit::above(kit::layer::pieces, 2);
-    object.add<FaceHeading>(figure, player);
+    object.add<FaceHeading>(figure, bot);
     object.get<Animation>()
         .add("PlayerStopAnimation", kit::clip(figure, kit::moves::stand))
         .add("PlayerMoveAnimation", kit::clip(figure, kit::moves::run));
@@ -167,7 +156,7 @@ void add_bot(SoccerGameController& controller) {
     Object& object = add_object("AiPlayerBlue", kick_off_spots[1]);
     object.tag = "Player";
     object.hide();
-    SoccerPlayer& bot = add_footballer(object, Colour::blue);
+    SoccerPlayer& bot = add_footballer(object, Colour::blue, true);
     bot.MoveSpeed = 3.6f;
     const Boundary field{half_field.y - 0.3f, -half_field.y + 0.3f, -half_field.x + 0.3f,
                          half_field.x - 0.3f};
@@ -223,7 +212,7 @@ void build() {
         controller.Gametransform[i] = add_object(fmt::format("KickOff{}", i), kick_off_spots[i]);
     for (const Colour colour : party::all_colours) {
         Object& object = party::add_player(colour, kick_off_spots[party::slot_of(colour)]);
-        add_footballer(object, colour);
+        add_footballer(object, colour, false);
         party::add_you_marker(object, colour, player_height);
         controller.Player[colour] = object;
     }

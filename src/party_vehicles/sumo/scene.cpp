@@ -3,6 +3,7 @@
 #include "kit/kit.h"
 #include "party/catalogue.h"
 #include "party/hud.h"
+#include "party_vehicles/face_heading.h"
 #include "party_vehicles/sumo/wrestler.h"
 
 namespace party_vehicles {
@@ -25,16 +26,6 @@ constexpr float mass = 0.03f;
 constexpr float drag = 1.8f;
 constexpr float charge_push = 0.25f;  ///< a top speed of about 4.5 units a second
 constexpr float turn_speed = 200;     ///< degrees a second
-
-/// A wrestler's figure turns to face the way it would charge.
-class FaceHeading : public Component {
-public:
-    explicit FaceHeading(kit::Figure& figure) : figure_(figure) {}
-    void on_late_frame() override { figure_->head_for(xy(object().up())); }
-
-private:
-    Ref<kit::Figure> figure_;
-};
 
 void add_water() {
     Object& sea = add_object("Sea");
@@ -140,7 +131,7 @@ SumoPlayer& add_wrestler(Colour colour) {
     kit::Figure& figure = kit::add_figure(upright, party::paint_of(colour), wrestler_height);
     figure.headgear = "sumo/topknot";
     figure.sorting = kit::above(kit::layer::pieces, 2);
-    object.add<FaceHeading>(figure);
+    object.add<FaceHeading>(figure, false);
     add_wrestler_clips(wrestler, figure);
     party::add_you_marker(upright, colour, wrestler_height);
     return wrestler;

@@ -10,6 +10,9 @@ class SeaBattleController : public party::TimedGameController {
 public:
     static constexpr float game_seconds = 60;
 
+    int RedValue = 0, BlueValue = 0, GreenValue = 0, YellowValue = 0;  ///< the counts, as of this frame
+    std::vector<int> TournamentArray;  ///< the counts, highest first, made at game over
+
     SeaBattleController() : TimedGameController(game_seconds) {}
 
     void AddPoint(party::Colour colour) { ++ColorCount[colour]; }
@@ -28,6 +31,10 @@ public:
         Source->volume = 0.8f;
         TimedGameController::on_start();
     }
+    void on_frame() override;
+
+protected:
+    party::Result Decide() override;
 };
 
 }  // namespace party_vehicles

@@ -112,10 +112,12 @@ Object& add_ball(SoccerGameController& controller) {
     Object& ball = add_object("Ball");
     ball.tag = "Ball";
     ball.layer = ball_layer;
-    ball.add<Body2D>(Body2DDef{.mass = 0.15f, .drag = 0.9f, .gravity_scale = 0, .fast = true});
+    ball.add<Body2D>(Body2DDef{.mass = 0.1f, .drag = 0.9f, .gravity_scale = 0, .fast = true});
     ball.add<Collider2D>(Circle{ball_radius}, Surface{.friction = 0.1f, .bounce = 0.7f});
     ball.add<AudioSource>();
-    ball.add<BallScript>().SGC = controller;
+    BallScript& script = ball.add<BallScript>();
+    script.SGC = controller;
+    script.force = 12;  // every touch is a kick of about 2.4 units a second
     kit::add_sprite(ball, "Shadow", "soccer/ball_shadow", {0.06f, -0.12f}, ball_radius * 2.2f,
                     kit::above(kit::layer::marks, 1));
     kit::add_sprite(ball, "Look", "soccer/ball", {}, ball_radius * 2.3f, kit::above(kit::layer::pieces, 20))

@@ -58,8 +58,13 @@ private:
             seat.steer(at - ball.position2d() - at * 0.3f);  // away from the ball, and towards the middle
             return;
         }
-        const host::Vec2 wanted = glm::distance(at, spot) > close ? spot : goal;
-        seat.steer(wanted - at);
+        // Behind the ball, it runs through it towards the goal; elsewhere it goes round to get behind.
+        const host::Vec2 to_ball = ball.position2d() - at;
+        const bool behind_ball = glm::dot(host::normalized(to_ball), to_goal) > 0.5f;
+        if (behind_ball || glm::distance(at, spot) < close)
+            seat.steer(host::normalized(to_ball) + to_goal * 0.5f);
+        else
+            seat.steer(spot - at);
     }
 };
 

@@ -86,8 +86,9 @@ Template wreck_template() {
             }};
 }
 
-Template ball_template() {
-    return {"CannonBall", [](Object& ball) {
+/// A ball of the cannon of that colour: its score floats up in its colour.
+Template ball_template(Colour colour) {
+    return {"CannonBall", [colour](Object& ball) {
                 ball.layer = ball_layer;
                 ball.add<Body2D>(Body2DDef{.drag = 1.1f, .gravity_scale = 0, .fast = true});
                 ball.add<Collider2D>(Circle{ball_radius});
@@ -96,7 +97,7 @@ Template ball_template() {
                 script.Splash = kit::effects::splash(0.9f);
                 script.BigExplosion = kit::effects::explosion(1.7f);
                 script.ShipRuin = wreck_template();
-                script.TextPrefab = kit::effects::floating_text(1);
+                script.TextPrefab = kit::effects::floating_text(1, party::paint_of(colour).base);
                 kit::add_sprite(ball, "Look", "sea_battle/ball", {}, ball_radius * 2.6f,
                                 kit::above(kit::layer::pieces, 20));
                 kit::add_sprite(ball, "Shadow", "sea_battle/ball", {0.1f, -0.18f}, ball_radius * 2.2f,
@@ -256,7 +257,7 @@ SeaBattlePlayer& add_cannon(Colour colour, bool bot) {
     SeaBattlePlayer& cannon = object.add<SeaBattlePlayer>();
     cannon.IsAIPlayer = bot;
     cannon.BolletName = "Ship" + party::name_of(colour);
-    cannon.CannonBall = ball_template();
+    cannon.CannonBall = ball_template(colour);
     cannon.HorizontalAxys = party::horizontal_axis(colour);
     cannon.VertivcalAxys = party::vertical_axis(colour);
     cannon.RopeSound = "sea_battle/rope";

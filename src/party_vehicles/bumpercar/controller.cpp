@@ -71,6 +71,7 @@ void BumperCarGameController::EliminateOne() {
         party::haptic_vibrate();
     }
     CloseGoal(*side);
+    JoystickObject[*side]->hide();
     IsOut[*side] = true;
 }
 

@@ -5,6 +5,16 @@
 
 namespace party_vehicles {
 
-class SumoGameController : public party::EliminationGameController {};
+class SumoGameController : public party::EliminationGameController {
+public:
+    /// A wrestler in the water has no more use for its button.
+    void on_frame() override {
+        EliminationGameController::on_frame();
+        for (const party::Colour colour : party::all_colours) {
+            if (!Player[colour] && JoystickObject[colour])
+                JoystickObject[colour]->hide();
+        }
+    }
+};
 
 }  // namespace party_vehicles

@@ -22,5 +22,7 @@ std::unique_ptr<Pilot> bumpercar_pilot();
 std::unique_ptr<Pilot> sea_battle_pilot();
 std::unique_ptr<Pilot> sumo_pilot();
 std::unique_ptr<Pilot> soccer_pilot();
+std::unique_ptr<Pilot> duel_pilot();
+std::unique_ptr<Pilot> toss_pilot();
 
 }  // namespace playtest

@@ -4,13 +4,7 @@ namespace playtest {
 
 std::unique_ptr<Pilot> pilot_for_scene() {
     constexpr std::array all{
-        box_pilot,
-        bumpercar_pilot,
-        sea_battle_pilot,
-        sumo_pilot,
-        soccer_pilot,
-        duel_pilot,
-        toss_pilot,
+        box_pilot, bumpercar_pilot, sea_battle_pilot, sumo_pilot, soccer_pilot, duel_pilot, toss_pilot,
     };
     for (const auto make : all) {
         if (std::unique_ptr<Pilot> pilot = make())

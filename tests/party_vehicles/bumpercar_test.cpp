@@ -148,6 +148,14 @@ TEST_F(Bumpercar, BallsKeepTheirSpeedOffWallsAndCostALifeInANet) {
     EXPECT_EQ(game().Lives[green], 4);
 }
 
+TEST_F(Bumpercar, ABallBetweenTwoClosedGoalsDoesNotBounceForEver) {
+    start("Bumpercar", {.humans = 2, .bots = false});  // green's and yellow's goals are walled
+    host::Body2D& ball = ball_at({0, 1.5f}, {-3, 0});
+    // Straight across, it would meet only the two walls; it is soon sent towards a goal.
+    EXPECT_TRUE(wait_until(10, [&] { return std::abs(ball.velocity().y) > 0.5f; }));
+    EXPECT_NEAR(ball.speed(), 3, 0.05f);
+}
+
 TEST(BumpercarMatches, EndWithinThreeMinutesAndKeepTheirBalls) {
     for (std::uint32_t seed = 1; seed <= 10; ++seed) {
         SCOPED_TRACE(seed);

@@ -11,7 +11,7 @@ namespace host {
 namespace {
 
 // The software driver clears a whole page when it is made, so a page costs its size in memory at once.
-// A picture too large for a shared page gets a page of its own, just its size.
+// A large picture gets a page of its own, just its size, so that the shared pages stay few.
 constexpr int page_side = 1024;
 constexpr float longest_side = 1600;  // pixels; a larger picture is stretched
 constexpr int margin = 1;
@@ -84,7 +84,7 @@ void Atlas::tidy(bool new_scene) {
 glm::ivec2 Atlas::reserve(glm::ivec2 size, Region& region) {
     stbrp_rect room{.w = size.x + 2 * margin, .h = size.y + 2 * margin};
     const glm::ivec2 shared_size{page_side};
-    const bool shared = room.w <= page_side && room.h <= page_side;
+    const bool shared = room.w * room.h <= page_side * page_side / 8 && std::max(room.w, room.h) <= page_side;
     Page* page = nullptr;
     for (const auto& known : pages_) {
         if (shared && known->size == shared_size && stbrp_pack_rects(&known->packer, &room, 1)) {

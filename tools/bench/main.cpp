@@ -42,8 +42,7 @@ void print_scenes(std::vector<std::string> scenes, double reference, double empt
 }
 
 void print_budgets(const std::vector<std::string>& scenes) {
-    const StartFigures empty = measure_start("--empty-window");
-    const StartFigures start = measure_start("--first-frame");
+    const auto [empty, start] = measure_starts("--empty-window", "--first-frame");
     const double reference = measure_reference();
     fmt::print("empty window: {:.0f} ms, {:.0f} MiB\nreference frame: {:.2f} ms\n", empty.milliseconds,
                empty.memory, reference);

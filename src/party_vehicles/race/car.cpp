@@ -26,6 +26,7 @@ constexpr float pitch_fall = 2.5f;  // a second, once stopped
 
 constexpr float lap_volume = 0.7f;
 constexpr float bump_volume = 0.23f;
+constexpr float parked_alpha = 0.45f;
 
 // The bot.
 constexpr float feeler_angle = 30;  // degrees
@@ -133,11 +134,20 @@ void CarRules::FinishLine() {
         if (party::in_tournament()) {
             RGC->AddName(object().name);
             IsSMove = false;
+            Park();
         }
         RGC->IGameOver();
     } else if (RGC->is_elimination()) {
         RGC->CheckPlayer();
     }
+}
+
+void CarRules::Park() {
+    // A car that is home fades and lets the others through, so that it blocks nobody's line.
+    for (Collider2D* collider : object().find_all_in_children<Collider2D>())
+        collider->set_trigger(true);
+    for (Sprite* sprite : object().find_all_in_children<Sprite>())
+        sprite->colour = sprite->colour.with_alpha(sprite->colour.a * parked_alpha);
 }
 
 void CarRules::on_contact_begin(const Contact2D& contact) {

@@ -66,6 +66,7 @@ protected:
 
 private:
     void FinishLine();
+    void Park();
 };
 
 /// A seat's car. It pushes itself the way the stick points and turns to face it; it faces its local y.

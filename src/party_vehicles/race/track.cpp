@@ -56,8 +56,13 @@ Vec2 Track::heading(float distance) const {
 
 std::vector<Vec2> Track::edge(float left) const {
     std::vector<Vec2> points;
-    for (int i = 0; i < std::ssize(line); ++i)
-        points.push_back(beside(static_cast<float>(i) * spacing, left));
+    for (int i = 0; i < std::ssize(line); ++i) {
+        const float along = static_cast<float>(i) * spacing;
+        const Vec2 point = beside(along, left);
+        // On the inside of a bend tighter than the offset, the edge would fold back on itself.
+        if (points.empty() || glm::dot(point - points.back(), heading(along)) > 0)
+            points.push_back(point);
+    }
     return points;
 }
 

@@ -6,6 +6,7 @@ std::unique_ptr<Pilot> pilot_for_scene() {
     constexpr std::array all{
         box_pilot,
         race_pilot,
+        run_pilot,
     };
     for (const auto make : all) {
         if (std::unique_ptr<Pilot> pilot = make())

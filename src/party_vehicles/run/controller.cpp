@@ -42,7 +42,7 @@ void RunGameController::StopParallax() {
 
 void RunGameController::on_frame() {
     if (Scrolling) {
-        remove_dead(Players);
+        ForgetGone();
         Scroll();
         if (ListNumber() <= 1 && !IsOver) {
             StopParallax();
@@ -59,6 +59,11 @@ void RunGameController::on_frame() {
         if (!party::in_tournament())
             GameOver();
     }
+}
+
+void RunGameController::ForgetGone() {
+    // A runner that went out in this frame is still there until the frame ends.
+    std::erase_if(Players, [](const Ref<Object>& runner) { return !runner || runner->doomed(); });
 }
 
 void RunGameController::Scroll() {
@@ -101,7 +106,7 @@ void RunGameController::Count(const std::string& name) {
 }
 
 party::Result RunGameController::Decide() {
-    remove_dead(Players);
+    ForgetGone();
     const int entrants = seating.entrants();
     if (!party::in_tournament()) {
         if (names.size() > 1 || (names.empty() && Players.empty()))

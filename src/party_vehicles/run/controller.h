@@ -53,6 +53,7 @@ protected:
 private:
     /// A runner is counted once, however it went.
     void Count(const std::string& name);
+    void ForgetGone();
     void Scroll();
     void StopParallax();
 

@@ -66,10 +66,11 @@ std::string svg_colour(Rgba colour) {
     return fmt::format("#{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b));
 }
 
+/// Every other point is plenty for the picture, and halves the time it takes to draw.
 std::string svg_loop(const std::vector<Vec2>& points) {
     std::string path = "M";
-    for (const Vec2 point : points)
-        path += fmt::format("{:.3f} {:.3f} ", point.x, point.y);
+    for (size_t i = 0; i < points.size(); i += 2)
+        path += fmt::format("{:.2f} {:.2f} ", points[i].x, points[i].y);
     return path + "Z";
 }
 
@@ -94,13 +95,14 @@ std::string finish_band(const Track& track) {
     return fmt::format(R"svg(<g transform="translate({} {}) rotate({})">{}</g>)svg", at.x, at.y, angle, squares);
 }
 
-/// The road with its kerbs and barriers, as one picture in world units. `size` is the area it covers.
-std::string road_svg(const Track& track, Vec2 size, bool with_details) {
+/// The road with its kerbs and barriers, drawn in world units, as a picture of the area around
+/// `centre` of that size.
+std::string road_svg(const Track& track, Vec2 centre, Vec2 size, bool with_details) {
     const Theme& theme = theme_of(track);
-    const std::string centre = svg_loop(track.line);
+    const std::string middle = svg_loop(track.line);
     const float kerbs = track.width + 2 * kerb_width;
     std::string body;
-    body += stroke(centre, theme.verge, kerbs + 2 * barrier_gap + 0.3f);
+    body += stroke(middle, theme.verge, kerbs + 2 * barrier_gap + 0.3f);
     if (with_details) {
         for (const float side : {1.0f, -1.0f}) {
             const std::string barrier = svg_loop(track.edge(side * (kerbs / 2 + barrier_gap)));
@@ -109,25 +111,30 @@ std::string road_svg(const Track& track, Vec2 size, bool with_details) {
             body += stroke(barrier, kit::red.base, 0.12f, R"svg(stroke-dasharray="0.3 0.3")svg");
         }
     }
-    body += stroke(centre, theme.kerb.base, kerbs);
-    body += stroke(centre, kit::white, kerbs, R"svg(stroke-dasharray="0.35 0.35")svg");
-    body += stroke(centre, theme.asphalt, track.width);
+    body += stroke(middle, theme.kerb.base, kerbs);
+    body += stroke(middle, kit::white, kerbs, R"svg(stroke-dasharray="0.35 0.35")svg");
+    body += stroke(middle, theme.asphalt, track.width);
     if (with_details) {
-        body += stroke(centre, darker(theme.asphalt, 0.12f), track.width * 0.55f, R"svg(opacity="0.35")svg");
-        body += stroke(centre, kit::white, 0.07f, R"svg(stroke-dasharray="0.5 0.5" opacity="0.7")svg");
+        body += stroke(middle, darker(theme.asphalt, 0.12f), track.width * 0.55f, R"svg(opacity="0.35")svg");
+        body += stroke(middle, kit::white, 0.07f, R"svg(stroke-dasharray="0.5 0.5" opacity="0.7")svg");
     }
     body += finish_band(track);
     return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">)svg"
                        R"svg(<g transform="translate({} {}) scale(100 -100)">{}</g></svg>)svg",
-                       size.x * 100, size.y * 100, size.x * 50, size.y * 50, body);
+                       size.x * 100, size.y * 100, (size.x / 2 - centre.x) * 100, (size.y / 2 + centre.y) * 100, body);
 }
 
 void add_ground(const Track& track) {
     Object& ground = add_object("Ground");
     kit::add_floor(ground, theme_of(track).ground, party::ground_size, 2.4f, kit::layer::distance);
-    const Art road = Art::generated("race/road/" + track.title,
-                                    [&track] { return road_svg(track, party::ground_size, true); });
-    ground.add_child("Road").add<Sprite>(road, kit::layer::floor).size = party::ground_size;
+    // In four quarters, which are drawn into the atlas side by side.
+    const Vec2 quarter = party::ground_size / 2.0f;
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+        const Vec2 centre = corner * quarter / 2.0f;
+        const Art road = Art::generated(fmt::format("race/road/{}/{}{}", track.title, corner.x, corner.y),
+                                        [&track, centre, quarter] { return road_svg(track, centre, quarter, true); });
+        ground.add_child("Road", centre).add<Sprite>(road, kit::layer::floor).size = quarter;
+    }
     for (const float side : {1.0f, -1.0f}) {
         const float reach = track.width / 2 + kerb_width + barrier_gap;
         ground.add_child(side > 0 ? "BarrierLeft" : "BarrierRight")
@@ -276,7 +283,7 @@ Art track_picture(const std::string& name) {
         const Track track = Track::load(name);
         const Theme& theme = theme_of(track);
         const Vec2 size{20, 12};
-        std::string svg = road_svg(track, size, false);
+        std::string svg = road_svg(track, {}, size, false);
         const std::string backdrop =
             fmt::format(R"svg(<rect width="2000" height="1200" fill="{}"/>)svg", svg_colour(darker(theme.verge, 0.15f)));
         svg.insert(svg.find('>') + 1, backdrop);

@@ -81,10 +81,8 @@ void PlayerScript::on_frame() {
         if (timer >= after_image_every) {
             Object& image = spawn(SpeedPrefab, MySR->position());
             image.set_local_scale(object().local_scale());
-            if (auto* figure = image.find_in_children<kit::Figure>()) {
-                figure->paint = {MyColor, MyColor};
-                figure->pose = MySR->get<kit::Figure>().pose;
-            }
+            if (auto* ghost = image.find_in_children<Sprite>())
+                ghost->colour = MyColor;
             timer = 0;
         }
     } else {

@@ -197,6 +197,15 @@ void add_camera_parts(RunGameController& controller, const Theme& theme) {
         zone.add<Collider2D>(Box{size}, as_trigger);
     };
     add_zone("Behind", {left_edge - 0.5f, 0}, {1, 14});
+    // What the holes open onto.
+    for (const Side side : {Side::floor, Side::ceiling}) {
+        Object& pit = camera.add_child("Pit", Vec3{0, surface_y(side) - inwards(side) * ground_depth / 2, 15});
+        if (side == Side::ceiling)
+            pit.set_local_angle(180);
+        Sprite& drop = pit.add<Sprite>("run/pit", kit::above(kit::layer::distance, 5));
+        drop.size = {24, ground_depth};
+        drop.tile = Vec2{ground_depth * 100 / 120, ground_depth};
+    }
     add_zone("Below", {0, -death_strip_y}, {24, 0.6f});
     add_zone("Above", {0, death_strip_y}, {24, 0.6f});
     Object& ahead = edges.add_child("Ahead", Vec2{right_edge + 0.5f, 0});
@@ -224,10 +233,11 @@ void add_start_gate(RunGameController& controller) {
     controller.StartLaval = gate;
 }
 
-/// The ghost that a dash leaves behind: the runner's figure in its paint, faint, for a moment.
+/// The ghost that a dash leaves behind, for a moment. The runner tints it.
 Template after_image() {
     return {"SpeedPrefab", [](Object& image) {
-                kit::add_figure(image, kit::grey, runner_height, {0, -runner_height / 2}).turn = 90;
+                kit::add_sprite(image, "Ghost", "run/ghost", {0, runner_height / 2}, runner_height,
+                                kit::above(kit::layer::pieces, 4));
                 image.destroy_after(0.2f);
             }};
 }
@@ -286,45 +296,76 @@ void build(const std::string& name) {
         add_runner(match, colour);
 }
 
-/// The first stretch of the course, seen from the side.
+/// An SVG picture's drawing without its frame, scaled to `width` and placed with its top left at `at`.
+std::string inlined(Art art, Vec2 at, float width) {
+    const std::string& svg = art.svg();
+    const size_t open = svg.find('>', svg.find("<svg")) + 1;
+    const std::string inner = svg.substr(open, svg.rfind("</svg>") - open);
+    return fmt::format(R"svg(<g transform="translate({} {}) scale({})">{}</g>)svg", at.x, at.y,
+                       width / art.size().x, inner);
+}
+
+std::string svg_colour(Rgba colour) {
+    const auto byte = [](float part) { return static_cast<int>(std::lround(clamp01(part) * 255)); };
+    return fmt::format("#{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b));
+}
+
+/// The start of the course, seen from the side, in the course's own scenery.
 Art course_picture(const std::string& name) {
     return Art::generated("run/picture/" + name, [name] {
         const Course course = Course::load(name);
         const Theme& theme = theme_of(course);
-        const auto colour = [](Rgba c) {
-            const auto byte = [](float part) { return static_cast<int>(std::lround(clamp01(part) * 255)); };
-            return fmt::format("#{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
+        // 9 pixels a unit from x = -3, with y = 0 in the middle of the picture.
+        constexpr float scale = 9;
+        const auto px = [](float x) { return (x + 3) * scale; };
+        const auto py = [](float y) { return 60 - y * scale; };
+        std::string body;
+        constexpr int bands = 8;
+        for (int i = 0; i < bands; ++i) {
+            const Rgba band = lerp(theme.sky_top, theme.sky_bottom, static_cast<float>(i) / (bands - 1));
+            body += fmt::format(R"svg(<rect y="{}" width="200" height="{}" fill="{}"/>)svg", i * 120 / bands,
+                                120 / bands + 1, svg_colour(band));
+        }
+        const float floor_y = py(-Course::half_height);
+        for (int i = 0; i < 2; ++i)
+            body += inlined(theme.far, {i * 160.0f, floor_y - 68}, 160);
+        for (int i = 0; i < 3; ++i)
+            body += inlined(theme.near, {i * 100.0f, floor_y - 36}, 100);
+        const auto surfaces = [&](const std::vector<Span>& spans, bool ceiling) {
+            for (const Span span : spans) {
+                const float from = std::max(px(span.from), -10.0f);
+                const float to = std::min(px(span.to), 210.0f);
+                for (float x = from; x < to; x += 30) {
+                    const float width = std::min(30.0f, to - x);
+                    body += ceiling ? fmt::format(R"svg(<g transform="translate({} {}) scale({} -{})">{}</g>)svg", x,
+                                                  py(Course::half_height), width / 100, 0.3f,
+                                                  inlined(theme.ground, {}, 100))
+                                    : inlined(theme.ground, {x, floor_y}, width);
+                }
+            }
         };
-        // 10 pixels a unit, from x = -4, with y = 0 in the middle.
-        const auto px = [](float x) { return (x + 4) * 10; };
-        const auto py = [](float y) { return 60 - y * 10; };
-        std::string body = fmt::format(
-            R"svg(<defs><linearGradient id="s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{}"/>)svg"
-            R"svg(<stop offset="1" stop-color="{}"/></linearGradient></defs><rect width="200" height="120" fill="url(#s)"/>)svg",
-            colour(theme.sky_top), colour(theme.sky_bottom));
-        const auto rect = [&](float x0, float y0, float x1, float y1, std::string_view fill) {
-            body += fmt::format(R"svg(<rect x="{}" y="{}" width="{}" height="{}" fill="{}" stroke="#232946" stroke-width="2"/>)svg",
-                                px(x0), py(y1), px(x1) - px(x0), py(y0) - py(y1), fill);
-        };
-        for (const Span span : course.floor)
-            rect(span.from, -8, span.to, -Course::half_height, "#8d6e63");
-        for (const Span span : course.ceiling)
-            rect(span.from, Course::half_height, span.to, 8, "#8d6e63");
+        surfaces(course.floor, false);
+        surfaces(course.ceiling, true);
         for (const Course::Block& block : course.blocks) {
             const float base = surface_y(block.side);
             const float top = base + inwards(block.side) * block.size.y;
-            rect(block.x - block.size.x / 2, std::min(base, top), block.x + block.size.x / 2, std::max(base, top),
-                 "#ffcf3f");
+            body += fmt::format(
+                R"svg(<rect x="{}" y="{}" width="{}" height="{}" rx="2" fill="#ffcf3f" stroke="#232946" stroke-width="2"/>)svg",
+                px(block.x - block.size.x / 2), py(std::max(base, top)), block.size.x * scale, block.size.y * scale);
         }
         for (const Course::Saw& saw : course.saws)
-            body += fmt::format(R"svg(<circle cx="{}" cy="{}" r="{}" fill="#b6bad8" stroke="#232946" stroke-width="2"/>)svg",
-                                px(saw.at.x), py(saw.at.y), saw.radius * 10);
+            body += inlined("run/saw", {px(saw.at.x - saw.radius), py(saw.at.y + saw.radius)}, 2 * saw.radius * scale);
         const std::array paints{kit::red, kit::blue, kit::green, kit::yellow};
         for (int i = 0; i < 4; ++i) {
-            const float x = start_x[i] + 1.5f;
-            body += fmt::format(R"svg(<circle cx="{}" cy="{}" r="5" fill="{}" stroke="#232946" stroke-width="2"/>)svg",
-                                px(x), py(i % 2 ? Course::half_height - 0.6f : -Course::half_height + 0.6f),
-                                colour(paints[i].base));
+            const bool up = i % 2 == 1;
+            const float x = px(4.0f + 1.6f * i);
+            const float feet = py(up ? Course::half_height : -Course::half_height);
+            const float head = feet + (up ? 17.0f : -17.0f);
+            body += fmt::format(
+                R"svg(<path d="M{0} {1}V{2}" stroke="#232946" stroke-width="7" stroke-linecap="round"/>)svg"
+                R"svg(<path d="M{0} {1}V{2}" stroke="{3}" stroke-width="3.5" stroke-linecap="round"/>)svg"
+                R"svg(<circle cx="{0}" cy="{2}" r="5" fill="{3}" stroke="#232946" stroke-width="2"/>)svg",
+                x, feet + (up ? 2.0f : -2.0f), head, svg_colour(paints[i].base));
         }
         return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">{}</svg>)svg", body);
     });

@@ -16,7 +16,8 @@ using party::Colour;
 /// A race on a track, its cars let go.
 class Race : public Game {
 public:
-    explicit Race(std::string_view track, int humans = 1, bool bots = true, int mode = 0, std::uint32_t seed = 1)
+    explicit Race(std::string_view track, int humans = 1, bool bots = true, int mode = 0,
+                  std::uint32_t seed = 1)
         : Game({.seed = seed}) {
         host::store().set_int("PlayerNumers", humans);
         host::store().set_int("NeedBot", bots ? 1 : 0);

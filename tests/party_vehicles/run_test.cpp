@@ -16,7 +16,8 @@ using party::Colour;
 
 class RunScene : public Game {
 public:
-    explicit RunScene(std::string_view course, int humans = 4, bool tournament = false, std::uint32_t seed = 1)
+    explicit RunScene(std::string_view course, int humans = 4, bool tournament = false,
+                      std::uint32_t seed = 1)
         : Game({.seed = seed}) {
         host::store().set_int("PlayerNumers", humans);
         host::store().set_int("NeedBot", 0);

@@ -256,7 +256,8 @@ void AIcarScript::Feel() {
     float turn = 0;
     for (const float sign : {1.0f, -1.0f}) {
         const Vec2 from = origin + side * (sign * FrontSideSensorPosition);
-        const auto hit = physics2d::raycast(from, rotated(ahead, sign * feeler_angle), SensorLenght, layerMask);
+        const auto hit =
+            physics2d::raycast(from, rotated(ahead, sign * feeler_angle), SensorLenght, layerMask);
         if (hit && hit->has_tag("Wheels")) {
             avoiding = true;
             turn += feeler_turn;

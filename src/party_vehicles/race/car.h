@@ -24,11 +24,11 @@ public:
     host::Ref<host::Object> WhiteBody;        ///< the white overlay that flashes
     host::Clip PowerUpSound, EngineSound, WheelColSound, WheelColSound2, LapsPlus;
 
-    bool IsBonus = false;   ///< a speed pad's push is running
-    float BonusTimer = 0;   ///< seconds of it
-    float MoveSpeed = 0;    ///< units a second, as of the last step
-    float speed = 5;        ///< drive force for a full push
-    bool IsGo = false;      ///< the driving clip plays
+    bool IsBonus = false;  ///< a speed pad's push is running
+    float BonusTimer = 0;  ///< seconds of it
+    float MoveSpeed = 0;   ///< units a second, as of the last step
+    float speed = 5;       ///< drive force for a full push
+    bool IsGo = false;     ///< the driving clip plays
     host::Quat LastRotation;
 
     // The engine: its pitch climbs with speed and drops at each of three gear changes.
@@ -36,9 +36,9 @@ public:
     float maxPitch = 3;
     float pitchModifier = 0;
     float CurPitch = 0;
-    float time = 0;          ///< seconds since the car stopped
-    int SpeedCount = 0;      ///< the gear, 0..3
-    float SpeedTimer = 3.5f; ///< counts down to the next gear change
+    float time = 0;           ///< seconds since the car stopped
+    int SpeedCount = 0;       ///< the gear, 0..3
+    float SpeedTimer = 3.5f;  ///< counts down to the next gear change
 
     host::Ref<host::Body2D> rb;
     host::Ref<host::Animation> Anim;

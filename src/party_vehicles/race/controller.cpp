@@ -18,8 +18,8 @@ bool RaceGameController::is_elimination() const {
 }
 
 int RaceGameController::cars_left() const {
-    return static_cast<int>(std::ranges::count_if(
-        ActivePlayers, [](const Ref<Object>& car) { return car && !car->doomed(); }));
+    return static_cast<int>(
+        std::ranges::count_if(ActivePlayers, [](const Ref<Object>& car) { return car && !car->doomed(); }));
 }
 
 void RaceGameController::on_start() {

@@ -19,9 +19,9 @@ namespace {
 struct Theme {
     std::string_view name;
     Art ground;
-    Rgba verge;    ///< the strip beside the kerbs
+    Rgba verge;  ///< the strip beside the kerbs
     Rgba asphalt;
-    Paint kerb;    ///< its two colours
+    Paint kerb;  ///< its two colours
     Rgba barrier;
 };
 
@@ -50,7 +50,7 @@ const Vec2 car_size{0.46f, 0.78f};  // across, along
 constexpr float kerb_width = 0.16f;
 constexpr float barrier_gap = 0.3f;  // beyond the kerb
 constexpr float checkpoint_depth = 0.3f;
-constexpr float finish_at = 0;       // along the lap
+constexpr float finish_at = 0;  // along the lap
 constexpr float first_node_at = 0.8f;
 constexpr float node_spacing = 1.4f;
 constexpr float grid_rows[]{-1.1f, -2.2f};
@@ -62,8 +62,7 @@ Rgba darker(Rgba colour, float by) {
 }
 
 std::string svg_colour(Rgba colour) {
-    const auto byte = [](float part) { return static_cast<int>(std::lround(clamp01(part) * 255)); };
-    return fmt::format("#{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b));
+    return fmt::format("#{:06x}", colour.hex());
 }
 
 /// Every other point is plenty for the picture, and halves the time it takes to draw.
@@ -75,8 +74,9 @@ std::string svg_loop(const std::vector<Vec2>& points) {
 }
 
 std::string stroke(const std::string& path, Rgba colour, float width, std::string_view extra = "") {
-    return fmt::format(R"svg(<path d="{}" fill="none" stroke="{}" stroke-width="{}" stroke-linejoin="round" {}/>)svg",
-                       path, svg_colour(colour), width, extra);
+    return fmt::format(
+        R"svg(<path d="{}" fill="none" stroke="{}" stroke-width="{}" stroke-linejoin="round" {}/>)svg", path,
+        svg_colour(colour), width, extra);
 }
 
 /// A checked band across the road.
@@ -88,11 +88,13 @@ std::string finish_band(const Track& track) {
     const int across = static_cast<int>(track.width / cell);
     for (int row = 0; row < 2; ++row) {
         for (int i = 0; i < across; ++i) {
-            squares += fmt::format(R"svg(<rect x="{}" y="{}" width="{}" height="{}" fill="{}"/>)svg", (row - 1) * cell,
-                                   -track.width / 2 + i * cell, cell, cell, (i + row) % 2 ? "#232946" : "#ffffff");
+            squares += fmt::format(R"svg(<rect x="{}" y="{}" width="{}" height="{}" fill="{}"/>)svg",
+                                   (row - 1) * cell, -track.width / 2 + i * cell, cell, cell,
+                                   (i + row) % 2 ? "#232946" : "#ffffff");
         }
     }
-    return fmt::format(R"svg(<g transform="translate({} {}) rotate({})">{}</g>)svg", at.x, at.y, angle, squares);
+    return fmt::format(R"svg(<g transform="translate({} {}) rotate({})">{}</g>)svg", at.x, at.y, angle,
+                       squares);
 }
 
 /// The road with its kerbs and barriers, drawn in world units, as a picture of the area around
@@ -121,7 +123,8 @@ std::string road_svg(const Track& track, Vec2 centre, Vec2 size, bool with_detai
     body += finish_band(track);
     return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">)svg"
                        R"svg(<g transform="translate({} {}) scale(100 -100)">{}</g></svg>)svg",
-                       size.x * 100, size.y * 100, (size.x / 2 - centre.x) * 100, (size.y / 2 + centre.y) * 100, body);
+                       size.x * 100, size.y * 100, (size.x / 2 - centre.x) * 100,
+                       (size.y / 2 + centre.y) * 100, body);
 }
 
 void add_ground(const Track& track) {
@@ -131,8 +134,9 @@ void add_ground(const Track& track) {
     const Vec2 quarter = party::ground_size / 2.0f;
     for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
         const Vec2 centre = corner * quarter / 2.0f;
-        const Art road = Art::generated(fmt::format("race/road/{}/{}{}", track.title, corner.x, corner.y),
-                                        [&track, centre, quarter] { return road_svg(track, centre, quarter, true); });
+        const Art road =
+            Art::generated(fmt::format("race/road/{}/{}{}", track.title, corner.x, corner.y),
+                           [&track, centre, quarter] { return road_svg(track, centre, quarter, true); });
         ground.add_child("Road", centre).add<Sprite>(road, kit::layer::floor).size = quarter;
     }
     for (const float side : {1.0f, -1.0f}) {
@@ -214,8 +218,8 @@ void dress_car(CarRules& car, Colour colour, float facing) {
     Sprite& shadow = kit::add_sprite(look, "Shadow", "race/car_white", {0.06f, -0.08f}, car_size.y,
                                      kit::above(kit::layer::pieces, -1));
     shadow.colour = kit::shadow;
-    Sprite& body = kit::add_sprite(look, "Body", Art{"race/car"}.painted(party::paint_of(colour)), {}, car_size.y,
-                                   kit::layer::pieces);
+    Sprite& body = kit::add_sprite(look, "Body", Art{"race/car"}.painted(party::paint_of(colour)), {},
+                                   car_size.y, kit::layer::pieces);
     car.WhiteBody = kit::add_sprite(body.object(), "White", "race/car_white", {}, car_size.y,
                                     kit::above(kit::layer::pieces))
                         .object();
@@ -223,10 +227,10 @@ void dress_car(CarRules& car, Colour colour, float facing) {
 
     Object& shell = body.object();
     object.add<Animation>().add("RaceCarAnimation", {0.24f, true, [&shell](float phase) {
-                                                          const float shake = std::sin(tau * phase);
-                                                          shell.set_local_position(Vec2{0.012f * shake, 0});
-                                                          shell.set_local_scale(Vec3{1, 1 + 0.02f * shake, 1});
-                                                      }});
+                                                         const float shake = std::sin(tau * phase);
+                                                         shell.set_local_position(Vec2{0.012f * shake, 0});
+                                                         shell.set_local_scale(Vec3{1, 1 + 0.02f * shake, 1});
+                                                     }});
     object.get<Animation>().stop();
 }
 
@@ -259,7 +263,8 @@ void add_bot_car(RaceGameController& controller, const Track& track, Colour colo
 }
 
 std::string hint() {
-    return party::saved::GameMode == 1 ? "摇杆开车，每圈最后一名会爆炸出局，坚持到最后" : "摇杆开车，先跑完三圈者获胜，踩箭头加速";
+    return party::saved::GameMode == 1 ? "摇杆开车，每圈最后一名会爆炸出局，坚持到最后"
+                                       : "摇杆开车，先跑完三圈者获胜，踩箭头加速";
 }
 
 void build(const std::string& name) {
@@ -284,8 +289,8 @@ Art track_picture(const std::string& name) {
         const Theme& theme = theme_of(track);
         const Vec2 size{20, 12};
         std::string svg = road_svg(track, {}, size, false);
-        const std::string backdrop =
-            fmt::format(R"svg(<rect width="2000" height="1200" fill="{}"/>)svg", svg_colour(darker(theme.verge, 0.15f)));
+        const std::string backdrop = fmt::format(R"svg(<rect width="2000" height="1200" fill="{}"/>)svg",
+                                                 svg_colour(darker(theme.verge, 0.15f)));
         svg.insert(svg.find('>') + 1, backdrop);
         return svg;
     });
@@ -297,8 +302,8 @@ void add_race_maps(SceneList& scenes) {
     for (int i = 0; i < std::ssize(party::race_maps); ++i) {
         const std::string& scene = party::race_maps[i];
         const std::string file = fmt::format("track{}", i + 1);
-        scenes.add(party::game_scene(scene, [file] { build(file); }, Track::load(file).title,
-                                     [file] { return track_picture(file); }));
+        scenes.add(party::game_scene(
+            scene, [file] { build(file); }, Track::load(file).title, [file] { return track_picture(file); }));
     }
 }
 

@@ -34,7 +34,9 @@ struct Track {
     /// The way the road runs there, as a unit vector.
     host::Vec2 heading(float distance) const;
     /// That far to the left of the centre line.
-    host::Vec2 beside(float distance, float left) const { return at(distance) + host::perpendicular(heading(distance)) * left; }
+    host::Vec2 beside(float distance, float left) const {
+        return at(distance) + host::perpendicular(heading(distance)) * left;
+    }
     /// The road's edge on that side, as a closed line.
     std::vector<host::Vec2> edge(float left) const;
 };

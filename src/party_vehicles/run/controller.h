@@ -27,11 +27,11 @@ public:
     host::Vec3 StartPos, EndPos;  ///< of the camera
 
     std::vector<host::Ref<host::Object>> Players;  ///< runners still in
-    bool IsOver = false;                         ///< a single game is decided, or a runner is home
-    std::string FinishName;                      ///< the last runner home
-    std::vector<std::string> names;              ///< single game: runners home in this frame
-    std::vector<std::string> NamesLuser;         ///< tournament: runners out, first first
-    std::vector<std::string> NamesWinner;        ///< tournament: runners home, first first
+    bool IsOver = false;                           ///< a single game is decided, or a runner is home
+    std::string FinishName;                        ///< the last runner home
+    std::vector<std::string> names;                ///< single game: runners home in this frame
+    std::vector<std::string> NamesLuser;           ///< tournament: runners out, first first
+    std::vector<std::string> NamesWinner;          ///< tournament: runners home, first first
 
     RunGameController() { map_panel = party::MapPanel::run; }
 

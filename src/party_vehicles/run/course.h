@@ -46,7 +46,7 @@ struct Course {
 
     std::string title;
     std::string theme;
-    float length = 150;       ///< x of the finish line
+    float length = 150;         ///< x of the finish line
     float camera_speed = 4.3f;  ///< units a second
     std::vector<Span> floor, ceiling;
     std::vector<Block> blocks;

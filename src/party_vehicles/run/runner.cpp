@@ -37,6 +37,11 @@ void PlayerScript::on_start() {
     rb->set(&Body2DDef::gravity_scale, gravity);
 }
 
+void PlayerScript::SetGate(bool open) {
+    IsSMove = open;
+    object().get<Animation>().play(open ? "RunAnimation" : "StayAnim");
+}
+
 void PlayerScript::PlayerButton() {
     if (IsAIPlayer || !IsGrounded || IsSpeedUp == 1)
         return;

@@ -16,14 +16,14 @@ public:
     float Movespeed = 4.5f;  ///< units a second
     int NumCount = 0;        ///< 0 falls to the floor, 1 to the ceiling
     bool IsGrounded = false;
-    bool GoTimer = false;    ///< counting the time since the last contact ended
+    bool GoTimer = false;  ///< counting the time since the last contact ended
     float GroundTimer = 0;
-    int IsSpeedUp = 0;       ///< 1 during a pad's dash
-    float MyGravety = 0;     ///< the gravity scale that a dash gives back
-    float timer = 0;         ///< to the next after-image
-    bool IsJump = false;     ///< a bot's cool-down
-    bool IsGound = false;    ///< a bot sees floor ahead
-    bool IsGound2 = false;   ///< and ceiling ahead
+    int IsSpeedUp = 0;      ///< 1 during a pad's dash
+    float MyGravety = 0;    ///< the gravity scale that a dash gives back
+    float timer = 0;        ///< to the next after-image
+    bool IsJump = false;    ///< a bot's cool-down
+    bool IsGound = false;   ///< a bot sees floor ahead
+    bool IsGound2 = false;  ///< and ceiling ahead
     float SensorLenght = 1.5f;
     host::Vec3 frontSensorPos{0.4f, -0.37f, 0};
     float FrontSideSensorPosition = 0.2f;
@@ -34,6 +34,8 @@ public:
     host::Template FinishStarsPrefab, DustPrefab, SpeedPrefab, DeathPrefab;
     host::Clip Jump1, Jump2, Powerup;
 
+    /// Let go it runs; stopped it stands.
+    void SetGate(bool open) override;
     void PlayerButton();  ///< A human's flip.
     void AiPlayerJump();  ///< A bot's flip.
     void JumpOff() { IsJump = false; }

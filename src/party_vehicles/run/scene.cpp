@@ -135,13 +135,14 @@ void add_pendulums(const Course& course) {
 void add_crushers(const Course& course) {
     for (const Course::Crusher& crusher : course.crushers) {
         const std::array<Vec2, 2> stops{Vec2{crusher.x, Course::half_height + crusher_size},
-                                         Vec2{crusher.x, -Course::half_height + crusher_size / 2}};
+                                        Vec2{crusher.x, -Course::half_height + crusher_size / 2}};
         party::TransformPathScript& path = party::add_path("CrusherPath", stops);
         Object& weight = add_object("Crusher", stops[0]);
         weight.tag = "Finish";
         weight.add<Body2D>(Body2DDef{.kinematic = true});
         weight.add<Collider2D>(Box{Vec2{crusher_size}});
-        kit::add_sprite(weight, "Look", "run/crusher", {}, crusher_size * 1.15f, kit::above(kit::layer::pieces, 2));
+        kit::add_sprite(weight, "Look", "run/crusher", {}, crusher_size * 1.15f,
+                        kit::above(kit::layer::pieces, 2));
         party::MoveOnPathScript& mover = weight.add<party::MoveOnPathScript>();
         mover.PathToFollow = path;
         mover.speed = crusher_speed;
@@ -183,11 +184,12 @@ void add_finish(const Course& course) {
 /// The sky, the death zones that travel with the camera, and the edge that keeps runners in sight.
 void add_camera_parts(RunGameController& controller, const Theme& theme) {
     Object& camera = controller.object();
-    camera.add_child("Sky", Vec3{0, 0, 20}).add<Sketch>(
-        [theme](Painter& painter) {
-            painter.gradient(painter.visible_area(), theme.sky_top, theme.sky_bottom);
-        },
-        kit::layer::sky);
+    camera.add_child("Sky", Vec3{0, 0, 20})
+        .add<Sketch>(
+            [theme](Painter& painter) {
+                painter.gradient(painter.visible_area(), theme.sky_top, theme.sky_bottom);
+            },
+            kit::layer::sky);
     Object& edges = camera.add_child("Edges", Vec3{0, 0, 10});
     edges.add<Body2D>(Body2DDef{.kinematic = true});
     // Triggers, which a bot's rays do not see: they would see the strips through the ground.
@@ -199,7 +201,8 @@ void add_camera_parts(RunGameController& controller, const Theme& theme) {
     add_zone("Behind", {left_edge - 0.5f, 0}, {1, 14});
     // What the holes open onto.
     for (const Side side : {Side::floor, Side::ceiling}) {
-        Object& pit = camera.add_child("Pit", Vec3{0, surface_y(side) - inwards(side) * ground_depth / 2, 15});
+        Object& pit =
+            camera.add_child("Pit", Vec3{0, surface_y(side) - inwards(side) * ground_depth / 2, 15});
         if (side == Side::ceiling)
             pit.set_local_angle(180);
         Sprite& drop = pit.add<Sprite>("run/pit", kit::above(kit::layer::distance, 5));
@@ -218,7 +221,8 @@ void add_parallax(RunGameController& controller, const Course& course, const The
     const std::array<std::pair<Art, float>, 2> layers{{{theme.far, 4.2f}, {theme.near, 2.6f}}};
     for (int i = 0; i < 2; ++i) {
         const auto& [art, height] = layers[i];
-        Object& layer = add_object(fmt::format("Parallax{}", i), Vec2{width / 2 - 40, -Course::half_height + height / 2});
+        Object& layer =
+            add_object(fmt::format("Parallax{}", i), Vec2{width / 2 - 40, -Course::half_height + height / 2});
         Sprite& sprite = layer.add<Sprite>(art, kit::above(kit::layer::distance, i));
         sprite.size = {width, height};
         sprite.tile = art.size() * (height / art.size().y);
@@ -244,13 +248,14 @@ Template after_image() {
 
 void add_runner(const party::Match<RunGameController>& match, Colour colour) {
     RunGameController& controller = match.controller;
-    Object& object = party::add_player(colour, Vec2{start_x[party::slot_of(colour)],
-                                                    -Course::half_height + runner_size.y / 2 + 0.02f});
+    Object& object = party::add_player(
+        colour, Vec2{start_x[party::slot_of(colour)], -Course::half_height + runner_size.y / 2 + 0.02f});
     object.layer = runner_layer;
     object.add<Body2D>(Body2DDef{.gravity_scale = 2, .freeze_rotation = true});
     object.add<Collider2D>(Capsule{runner_size}, Surface{.friction = 0.6f});
     object.add<AudioSource>();
-    kit::Figure& figure = kit::add_figure(object, party::paint_of(colour), runner_height, {0, -runner_height / 2});
+    kit::Figure& figure =
+        kit::add_figure(object, party::paint_of(colour), runner_height, {0, -runner_height / 2});
     figure.turn = 90;
     figure.sorting = kit::above(kit::layer::pieces, 5);
 
@@ -277,7 +282,8 @@ void add_runner(const party::Match<RunGameController>& match, Colour colour) {
 void build(const std::string& name) {
     const Course course = Course::load(name);
     const Theme& theme = theme_of(course);
-    const auto match = party::add_match<RunGameController>({"点按钮翻转重力，跳过缺口、躲开机关，先到终点者胜", "run/tune"});
+    const auto match =
+        party::add_match<RunGameController>({"点按钮翻转重力，跳过缺口、躲开机关，先到终点者胜", "run/tune"});
     RunGameController& controller = match.controller;
     controller.Movespeed = course.camera_speed;
     controller.StartPos = controller.object().position();
@@ -306,8 +312,7 @@ std::string inlined(Art art, Vec2 at, float width) {
 }
 
 std::string svg_colour(Rgba colour) {
-    const auto byte = [](float part) { return static_cast<int>(std::lround(clamp01(part) * 255)); };
-    return fmt::format("#{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b));
+    return fmt::format("#{:06x}", colour.hex());
 }
 
 /// The start of the course, seen from the side, in the course's own scenery.
@@ -337,10 +342,11 @@ Art course_picture(const std::string& name) {
                 const float to = std::min(px(span.to), 210.0f);
                 for (float x = from; x < to; x += 30) {
                     const float width = std::min(30.0f, to - x);
-                    body += ceiling ? fmt::format(R"svg(<g transform="translate({} {}) scale({} -{})">{}</g>)svg", x,
-                                                  py(Course::half_height), width / 100, 0.3f,
-                                                  inlined(theme.ground, {}, 100))
-                                    : inlined(theme.ground, {x, floor_y}, width);
+                    body += ceiling
+                                ? fmt::format(R"svg(<g transform="translate({} {}) scale({} -{})">{}</g>)svg",
+                                              x, py(Course::half_height), width / 100, 0.3f,
+                                              inlined(theme.ground, {}, 100))
+                                : inlined(theme.ground, {x, floor_y}, width);
                 }
             }
         };
@@ -351,10 +357,12 @@ Art course_picture(const std::string& name) {
             const float top = base + inwards(block.side) * block.size.y;
             body += fmt::format(
                 R"svg(<rect x="{}" y="{}" width="{}" height="{}" rx="2" fill="#ffcf3f" stroke="#232946" stroke-width="2"/>)svg",
-                px(block.x - block.size.x / 2), py(std::max(base, top)), block.size.x * scale, block.size.y * scale);
+                px(block.x - block.size.x / 2), py(std::max(base, top)), block.size.x * scale,
+                block.size.y * scale);
         }
         for (const Course::Saw& saw : course.saws)
-            body += inlined("run/saw", {px(saw.at.x - saw.radius), py(saw.at.y + saw.radius)}, 2 * saw.radius * scale);
+            body += inlined("run/saw", {px(saw.at.x - saw.radius), py(saw.at.y + saw.radius)},
+                            2 * saw.radius * scale);
         const std::array paints{kit::red, kit::blue, kit::green, kit::yellow};
         for (int i = 0; i < 4; ++i) {
             const bool up = i % 2 == 1;
@@ -367,7 +375,8 @@ Art course_picture(const std::string& name) {
                 R"svg(<circle cx="{0}" cy="{2}" r="5" fill="{3}" stroke="#232946" stroke-width="2"/>)svg",
                 x, feet + (up ? 2.0f : -2.0f), head, svg_colour(paints[i].base));
         }
-        return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">{}</svg>)svg", body);
+        return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">{}</svg>)svg",
+                           body);
     });
 }
 
@@ -377,8 +386,9 @@ void add_run_courses(SceneList& scenes) {
     const std::array files{"course1", "course2", "course3", "course4"};
     for (int i = 0; i < std::ssize(party::run_maps); ++i) {
         const std::string file = files[i];
-        scenes.add(party::game_scene(party::run_maps[i], [file] { build(file); }, Course::load(file).title,
-                                     [file] { return course_picture(file); }));
+        scenes.add(party::game_scene(
+            party::run_maps[i], [file] { build(file); }, Course::load(file).title,
+            [file] { return course_picture(file); }));
     }
 }
 

@@ -9,8 +9,8 @@ namespace {
 using namespace party_vehicles;
 using host::Vec2;
 
-/// Steers each human's car from waypoint to waypoint of the bots' loop, pushing towards the velocity it wants.
-/// When a car has been stuck for a moment it backs away for a moment.
+/// Steers each human's car from waypoint to waypoint of the bots' loop, pushing towards the velocity it
+/// wants. When a car has been stuck for a moment it backs away for a moment.
 class RacePilot : public PartyPilot<RaceGameController> {
 public:
     explicit RacePilot(RaceGameController& controller)

@@ -36,9 +36,7 @@ private:
     }
 
     /// Whether the surface below (`down` -1) or above (+1) that point is missing.
-    static bool hole(Vec2 at, float down) {
-        return !host::physics2d::raycast(at, {0, down}, 1.2f, course);
-    }
+    static bool hole(Vec2 at, float down) { return !host::physics2d::raycast(at, {0, down}, 1.2f, course); }
 
     void play_seat(const Seat& seat) override {
         const host::Ref<host::Object>& body = seat.player();

@@ -292,6 +292,16 @@ Art track_picture(const std::string& name) {
         const std::string backdrop = fmt::format(R"svg(<rect width="2000" height="1200" fill="{}"/>)svg",
                                                  svg_colour(darker(theme.verge, 0.15f)));
         svg.insert(svg.find('>') + 1, backdrop);
+        // The four cars on the grid, larger than life so that they read at this size.
+        std::string cars;
+        for (const Colour colour : party::all_colours) {
+            const Vec2 at = grid_place(track, colour);
+            cars += fmt::format(
+                R"svg(<rect x="-0.65" y="-0.4" width="1.3" height="0.8" rx="0.3" fill="{}" stroke="#232946" )svg"
+                R"svg(stroke-width="0.16" transform="translate({} {}) rotate({})"/>)svg",
+                svg_colour(party::paint_of(colour).base), at.x, at.y, angle_of(track.heading(0)));
+        }
+        svg.insert(svg.rfind("</g>"), cars);
         return svg;
     });
 }

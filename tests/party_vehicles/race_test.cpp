@@ -5,6 +5,7 @@
 #include "party/match.h"
 #include "party_vehicles/race/car.h"
 #include "party_vehicles/race/controller.h"
+#include "party_vehicles/race/track.h"
 #include "support/game.h"
 
 namespace test {
@@ -172,6 +173,23 @@ TEST(RaceTournament, PointsFollowTheFinishingOrderOnceEveryCarIsHome) {
     EXPECT_EQ(party::saved::match_points(Colour::blue), 3);
     EXPECT_EQ(party::saved::match_points(Colour::red), 0);
     EXPECT_TRUE(race.wait_for_scene(party::colour_score_screen, 4));
+}
+
+TEST(RaceTrack, AMistakeInATrackFileNamesItsFileAndLine) {
+    const auto error_of = [](std::string_view text) {
+        try {
+            Track::read(host::parse_level(text, "track9.toml"));
+        } catch (const host::Problem& problem) {
+            return std::string{problem.what()};
+        }
+        return std::string{"(no error)"};
+    };
+    EXPECT_THAT(error_of("title = \"t\"\ntheme = \"snow\"\ncentre = [[0, 0], [4, 0], [4, 4]]\n"),
+                testing::HasSubstr("track9.toml:3"));
+    EXPECT_THAT(
+        error_of(
+            "title = \"t\"\ntheme = \"snow\"\ncentre = [[0, 0], [4, 0], [4, 4], [0, 4]]\npads = [1.5]\n"),
+        testing::HasSubstr("track9.toml:4"));
 }
 
 /// Every bot gets round three laps of every track, over ten seeds; the pilot drives the human's car.

@@ -174,6 +174,22 @@ TEST(RunTournament, LastRunnersOutTogetherEndItAsATieCountedOnce) {
     EXPECT_TRUE(run.wait_for_scene(party::colour_score_screen, 4));
 }
 
+TEST(RunCourse, AMistakeInACourseFileNamesItsFileAndLine) {
+    const auto error_of = [](std::string_view text) {
+        try {
+            Course::read(host::parse_level(text, "course9.toml"));
+        } catch (const host::Problem& problem) {
+            return std::string{problem.what()};
+        }
+        return std::string{"(no error)"};
+    };
+    EXPECT_THAT(error_of("title = \"t\"\ntheme = \"lava\"\nlength = 40\nblocks = [{ x = 3, side = \"wall\", "
+                         "size = [1, 1] }]\n"),
+                testing::HasSubstr("course9.toml:4"));
+    EXPECT_THAT(error_of("title = \"t\"\ntheme = \"lava\"\nlength = 40\nfloor = [[0, 10], [5, 20]]\n"),
+                testing::HasSubstr("course9.toml:4"));
+}
+
 /// The pilot gets to the finish line of every course, and bots mostly get through its first third.
 class EveryCourse : public testing::TestWithParam<std::string> {};
 

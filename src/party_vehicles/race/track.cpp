@@ -24,7 +24,10 @@ std::vector<Vec2> sample_loop(const LevelData& centre) {
 }  // namespace
 
 Track Track::load(std::string_view name) {
-    const LevelData level = load_level(fmt::format("race/{}", name));
+    return read(load_level(fmt::format("race/{}", name)));
+}
+
+Track Track::read(const LevelData& level) {
     Track track{.title = level.get<std::string>("title"),
                 .theme = level.get<std::string>("theme"),
                 .width = level.get("width", 1.7f),

@@ -27,6 +27,7 @@ struct Track {
 
     /// assets/levels/race/NAME.toml.
     static Track load(std::string_view name);
+    static Track read(const host::LevelData& level);
 
     float length() const { return spacing * static_cast<float>(line.size()); }
     /// At a distance along the lap, which wraps either way.

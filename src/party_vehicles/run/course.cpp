@@ -30,7 +30,10 @@ std::vector<Span> spans(const LevelData& level, std::string_view key) {
 }  // namespace
 
 Course Course::load(std::string_view name) {
-    const LevelData level = load_level(fmt::format("run/{}", name));
+    return read(load_level(fmt::format("run/{}", name)));
+}
+
+Course Course::read(const LevelData& level) {
     Course course{.title = level.get<std::string>("title"),
                   .theme = level.get<std::string>("theme"),
                   .length = level.get<float>("length"),

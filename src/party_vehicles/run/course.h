@@ -61,6 +61,7 @@ struct Course {
 
     /// assets/levels/run/NAME.toml.
     static Course load(std::string_view name);
+    static Course read(const host::LevelData& level);
 };
 
 /// How far from the middle a surface lies, signed: the floor's is negative.

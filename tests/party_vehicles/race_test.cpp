@@ -211,13 +211,15 @@ TEST_P(EveryTrack, EveryBotCompletesThreeLaps) {
     }
 }
 
-TEST_P(EveryTrack, EliminationLeavesOneCar) {
-    Race race{GetParam(), 1, true, 1};
-    race.pilot(150);
-    ASSERT_TRUE(race.controller().IsGameOver);
-    race.run_frames(1);
-    EXPECT_EQ(race.cars(), 1);
-    EXPECT_EQ(race.controller().Eliminated.size(), 3u);
+TEST_P(EveryTrack, EliminationLeavesOneCarWhateverTheSeating) {
+    for (const auto& [humans, bots, cars] : {std::tuple{1, true, 4}, {2, false, 2}, {3, false, 3}, {4, false, 4}}) {
+        Race race{GetParam(), humans, bots, 1};
+        race.pilot(150);
+        ASSERT_TRUE(race.controller().IsGameOver) << humans << " humans";
+        race.run_frames(1);
+        EXPECT_EQ(race.cars(), 1) << humans << " humans";
+        EXPECT_EQ(std::ssize(race.controller().Eliminated), cars - 1) << humans << " humans";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, EveryTrack, testing::ValuesIn(party::race_maps));

@@ -193,10 +193,14 @@ TEST(RunCourse, AMistakeInACourseFileNamesItsFileAndLine) {
 /// The pilot gets to the finish line of every course, and bots mostly get through its first third.
 class EveryCourse : public testing::TestWithParam<std::string> {};
 
-TEST_P(EveryCourse, ThePilotReachesTheFinishLine) {
+TEST_P(EveryCourse, ThePilotReachesTheFinishLineInHalfAMinuteToAMinute) {
     RunScene run{GetParam(), 4, true};
-    run.pilot(90);
-    EXPECT_FALSE(run.controller().NamesWinner.empty());
+    const double start = host::game_time();
+    while (run.controller().NamesWinner.empty() && !run.controller().IsGameOver)
+        run.pilot(0.1);
+    ASSERT_FALSE(run.controller().NamesWinner.empty()) << "nobody got home";
+    EXPECT_GE(host::game_time() - start, 30);
+    EXPECT_LE(host::game_time() - start, 60);
 }
 
 TEST_P(EveryCourse, BotsGetPastTheFirstThirdInMostRuns) {

@@ -228,8 +228,8 @@ void dress_car(CarRules& car, Colour colour, float facing) {
     Object& shell = body.object();
     object.add<Animation>().add("RaceCarAnimation", {0.24f, true, [&shell](float phase) {
                                                          const float shake = std::sin(tau * phase);
-                                                         shell.set_local_position(Vec2{0.012f * shake, 0});
-                                                         shell.set_local_scale(Vec3{1, 1 + 0.02f * shake, 1});
+                                                         shell.set_local_position(Vec2{0.02f * shake, 0});
+                                                         shell.set_local_scale(Vec3{1 + 0.03f * shake, 1 - 0.03f * shake, 1});
                                                      }});
     object.get<Animation>().stop();
 }

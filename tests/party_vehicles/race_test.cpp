@@ -212,7 +212,8 @@ TEST_P(EveryTrack, EveryBotCompletesThreeLaps) {
 }
 
 TEST_P(EveryTrack, EliminationLeavesOneCarWhateverTheSeating) {
-    for (const auto& [humans, bots, cars] : {std::tuple{1, true, 4}, {2, false, 2}, {3, false, 3}, {4, false, 4}}) {
+    for (const auto& [humans, bots, cars] :
+         {std::tuple{1, true, 4}, {2, false, 2}, {3, false, 3}, {4, false, 4}}) {
         Race race{GetParam(), humans, bots, 1};
         race.pilot(150);
         ASSERT_TRUE(race.controller().IsGameOver) << humans << " humans";

@@ -17,10 +17,10 @@ using party::Colour;
 class RunScene : public Game {
 public:
     explicit RunScene(std::string_view course, int humans = 4, bool tournament = false,
-                      std::uint32_t seed = 1)
+                      std::uint32_t seed = 1, bool bots = false)
         : Game({.seed = seed}) {
         host::store().set_int("PlayerNumers", humans);
-        host::store().set_int("NeedBot", 0);
+        host::store().set_int("NeedBot", bots ? 1 : 0);
         if (tournament)
             party::begin_tournament(std::array<std::string, 3>{std::string{course}, "RunMap2", "RunMap3"});
         load(course);
@@ -194,13 +194,18 @@ TEST(RunCourse, AMistakeInACourseFileNamesItsFileAndLine) {
 class EveryCourse : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryCourse, ThePilotReachesTheFinishLineInHalfAMinuteToAMinute) {
-    RunScene run{GetParam(), 4, true};
-    const double start = host::game_time();
-    while (run.controller().NamesWinner.empty() && !run.controller().IsGameOver)
-        run.pilot(0.1);
-    ASSERT_FALSE(run.controller().NamesWinner.empty()) << "nobody got home";
-    EXPECT_GE(host::game_time() - start, 30);
-    EXPECT_LE(host::game_time() - start, 60);
+    // Three of the pilot's runners and a bot, whose flips and shoves change with the seed.
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        RunScene run{GetParam(), 3, true, seed, true};
+        const double start = host::game_time();
+        while (run.controller().NamesWinner.empty() && !run.controller().IsGameOver)
+            run.pilot(0.1);
+        const std::vector<std::string>& home = run.controller().NamesWinner;
+        ASSERT_FALSE(home.empty()) << "nobody got home, seed " << seed;
+        EXPECT_NE(home.front(), "PlayerYellow") << "the bot beat the pilot, seed " << seed;
+        EXPECT_GE(host::game_time() - start, 30);
+        EXPECT_LE(host::game_time() - start, 60);
+    }
 }
 
 TEST_P(EveryCourse, BotsGetPastTheFirstThirdInMostRuns) {

@@ -226,11 +226,12 @@ void dress_car(CarRules& car, Colour colour, float facing) {
     car.WhiteBody->hide();
 
     Object& shell = body.object();
-    object.add<Animation>().add("RaceCarAnimation", {0.24f, true, [&shell](float phase) {
-                                                         const float shake = std::sin(tau * phase);
-                                                         shell.set_local_position(Vec2{0.02f * shake, 0});
-                                                         shell.set_local_scale(Vec3{1 + 0.03f * shake, 1 - 0.03f * shake, 1});
-                                                     }});
+    object.add<Animation>().add("RaceCarAnimation",
+                                {0.24f, true, [&shell](float phase) {
+                                     const float shake = std::sin(tau * phase);
+                                     shell.set_local_position(Vec2{0.02f * shake, 0});
+                                     shell.set_local_scale(Vec3{1 + 0.03f * shake, 1 - 0.03f * shake, 1});
+                                 }});
     object.get<Animation>().stop();
 }
 

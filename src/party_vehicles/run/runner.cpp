@@ -96,6 +96,9 @@ void PlayerScript::on_frame() {
 }
 
 void PlayerScript::on_step() {
+    // The runner goes right by moving, not by speed: a shove leaves it no sideways speed to drift on.
+    if (IsSpeedUp == 0)
+        rb->set_velocity({0, rb->velocity().y});
     if (IsAIPlayer && IsSMove)
         Sense();
 }

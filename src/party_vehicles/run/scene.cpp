@@ -55,7 +55,7 @@ Object& add_surface(Object& parent, std::string name, Span span, Side side, cons
     const Vec2 centre{(span.from + span.to) / 2, surface_y(side) - inwards(side) * ground_depth / 2};
     Object& ground = parent.add_child(std::move(name), centre);
     ground.tag = "Ground";
-    ground.add<Collider2D>(Box{size}, Surface{.friction = 0.8f});
+    ground.add<Collider2D>(Box{size}, Surface{.friction = 0});
     Sprite& sprite = ground.add<Sprite>(theme.ground, kit::layer::pieces);
     sprite.size = size;
     sprite.tile = theme.ground.size() * (ground_depth / theme.ground.size().y);
@@ -252,7 +252,7 @@ void add_runner(const party::Match<RunGameController>& match, Colour colour) {
         colour, Vec2{start_x[party::slot_of(colour)], -Course::half_height + runner_size.y / 2 + 0.02f});
     object.layer = runner_layer;
     object.add<Body2D>(Body2DDef{.gravity_scale = 2, .freeze_rotation = true});
-    object.add<Collider2D>(Capsule{runner_size}, Surface{.friction = 0.6f});
+    object.add<Collider2D>(Capsule{runner_size}, Surface{.friction = 0});
     object.add<AudioSource>();
     kit::Figure& figure =
         kit::add_figure(object, party::paint_of(colour), runner_height, {0, -runner_height / 2});

@@ -3,6 +3,7 @@
 
 #include "party/catalogue.h"
 #include "party/match.h"
+#include "party_vehicles/level_error.h"
 #include "party_vehicles/race/car.h"
 #include "party_vehicles/race/controller.h"
 #include "party_vehicles/race/track.h"
@@ -177,12 +178,7 @@ TEST(RaceTournament, PointsFollowTheFinishingOrderOnceEveryCarIsHome) {
 
 TEST(RaceTrack, AMistakeInATrackFileNamesItsFileAndLine) {
     const auto error_of = [](std::string_view text) {
-        try {
-            Track::read(host::parse_level(text, "track9.toml"));
-        } catch (const host::Problem& problem) {
-            return std::string{problem.what()};
-        }
-        return std::string{"(no error)"};
+        return level_error(text, "track9.toml", [](const host::LevelData& level) { Track::read(level); });
     };
     EXPECT_THAT(error_of("title = \"t\"\ntheme = \"snow\"\ncentre = [[0, 0], [4, 0], [4, 4]]\n"),
                 testing::HasSubstr("track9.toml:3"));

@@ -3,6 +3,7 @@
 
 #include "party/catalogue.h"
 #include "party/match.h"
+#include "party_vehicles/level_error.h"
 #include "party_vehicles/run/controller.h"
 #include "party_vehicles/run/course.h"
 #include "party_vehicles/run/runner.h"
@@ -176,12 +177,7 @@ TEST(RunTournament, LastRunnersOutTogetherEndItAsATieCountedOnce) {
 
 TEST(RunCourse, AMistakeInACourseFileNamesItsFileAndLine) {
     const auto error_of = [](std::string_view text) {
-        try {
-            Course::read(host::parse_level(text, "course9.toml"));
-        } catch (const host::Problem& problem) {
-            return std::string{problem.what()};
-        }
-        return std::string{"(no error)"};
+        return level_error(text, "course9.toml", [](const host::LevelData& level) { Course::read(level); });
     };
     EXPECT_THAT(error_of("title = \"t\"\ntheme = \"lava\"\nlength = 40\nblocks = [{ x = 3, side = \"wall\", "
                          "size = [1, 1] }]\n"),

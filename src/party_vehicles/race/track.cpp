@@ -57,6 +57,12 @@ Vec2 Track::heading(float distance) const {
     return normalized(at(distance + spacing) - at(distance - spacing));
 }
 
+Vec2 Track::grid_place(int slot) const {
+    constexpr std::array rows{-1.1f, -2.2f};  // along the lap
+    const float left = (slot % 2 == 0 ? 1.0f : -1.0f) * width / 4;
+    return beside(rows.at(slot / 2), left);
+}
+
 std::vector<Vec2> Track::edge(float left) const {
     std::vector<Vec2> points;
     for (int i = 0; i < std::ssize(line); ++i) {

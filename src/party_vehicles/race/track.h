@@ -38,6 +38,8 @@ struct Track {
     host::Vec2 beside(float distance, float left) const {
         return at(distance) + host::perpendicular(heading(distance)) * left;
     }
+    /// Where the car of seat `slot` starts: in two rows behind the finish line.
+    host::Vec2 grid_place(int slot) const;
     /// The road's edge on that side, as a closed line.
     std::vector<host::Vec2> edge(float left) const;
 };

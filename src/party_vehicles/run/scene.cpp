@@ -7,6 +7,7 @@
 #include "party/props/props.h"
 #include "party_vehicles/run/controller.h"
 #include "party_vehicles/run/course.h"
+#include "party_vehicles/run/look.h"
 #include "party_vehicles/run/runner.h"
 
 namespace party_vehicles {
@@ -15,27 +16,6 @@ using namespace host;
 using party::Colour;
 
 namespace {
-
-/// How a course is dressed.
-struct Theme {
-    std::string_view name;
-    Rgba sky_top, sky_bottom;
-    Art far, near, ground;
-};
-
-const Theme& theme_of(const Course& course) {
-    static const std::vector<Theme> all{
-        {"meadow", rgb(0x5cc8f5), rgb(0xdff6ff), "run/far_meadow", "run/near_meadow", "run/ground_meadow"},
-        {"desert", rgb(0xff9440), rgb(0xffe08a), "run/far_desert", "run/near_desert", "run/ground_desert"},
-        {"city", rgb(0x1b1f3a), rgb(0x7b4fe0), "run/far_city", "run/near_city", "run/ground_city"},
-        {"lava", rgb(0x2b1830), rgb(0xd63a4a), "run/far_lava", "run/near_lava", "run/ground_lava"},
-    };
-    for (const Theme& theme : all) {
-        if (theme.name == course.theme)
-            return theme;
-    }
-    throw Problem(fmt::format("no run theme \"{}\"", course.theme));
-}
 
 // World units.
 constexpr float ground_depth = 2.4f;
@@ -46,11 +26,10 @@ constexpr float start_gate_x = -1.1f;
 constexpr float left_edge = -6.8f;  // from the camera
 constexpr float right_edge = 2.6f;
 constexpr float death_strip_y = 5.9f;
-constexpr float run_out = 30;  // floor beyond the finish
 constexpr float crusher_size = 1.3f;
 constexpr float crusher_speed = 7;
 
-Object& add_surface(Object& parent, std::string name, Span span, Side side, const Theme& theme) {
+Object& add_surface(Object& parent, std::string name, Span span, Side side, const CourseTheme& theme) {
     const Vec2 size{span.to - span.from, ground_depth};
     const Vec2 centre{(span.from + span.to) / 2, surface_y(side) - inwards(side) * ground_depth / 2};
     Object& ground = parent.add_child(std::move(name), centre);
@@ -64,7 +43,7 @@ Object& add_surface(Object& parent, std::string name, Span span, Side side, cons
     return ground;
 }
 
-void add_ground(const Course& course, const Theme& theme) {
+void add_ground(const Course& course, const CourseTheme& theme) {
     Object& ground = add_object("Course");
     for (const Span span : course.floor)
         add_surface(ground, "Floor", span, Side::floor, theme);
@@ -182,7 +161,7 @@ void add_finish(const Course& course) {
 }
 
 /// The sky, the death zones that travel with the camera, and the edge that keeps runners in sight.
-void add_camera_parts(RunGameController& controller, const Theme& theme) {
+void add_camera_parts(RunGameController& controller, const CourseTheme& theme) {
     Object& camera = controller.object();
     camera.add_child("Sky", Vec3{0, 0, 20})
         .add<Sketch>(
@@ -216,7 +195,7 @@ void add_camera_parts(RunGameController& controller, const Theme& theme) {
     ahead.add<Collider2D>(Box{{1, 14}}, Surface{.friction = 0});
 }
 
-void add_parallax(RunGameController& controller, const Course& course, const Theme& theme) {
+void add_parallax(RunGameController& controller, const Course& course, const CourseTheme& theme) {
     const float width = course.length + 120;
     const std::array<std::pair<Art, float>, 2> layers{{{theme.far, 4.2f}, {theme.near, 2.6f}}};
     for (int i = 0; i < 2; ++i) {
@@ -281,7 +260,7 @@ void add_runner(const party::Match<RunGameController>& match, Colour colour) {
 
 void build(const std::string& name) {
     const Course course = Course::load(name);
-    const Theme& theme = theme_of(course);
+    const CourseTheme& theme = theme_of(course);
     const auto match =
         party::add_match<RunGameController>({"点按钮翻转重力，跳过缺口、躲开机关，先到终点者胜", "run/tune"});
     RunGameController& controller = match.controller;
@@ -302,84 +281,6 @@ void build(const std::string& name) {
         add_runner(match, colour);
 }
 
-/// An SVG picture's drawing without its frame, scaled to `width` and placed with its top left at `at`.
-std::string inlined(Art art, Vec2 at, float width) {
-    const std::string& svg = art.svg();
-    const size_t open = svg.find('>', svg.find("<svg")) + 1;
-    const std::string inner = svg.substr(open, svg.rfind("</svg>") - open);
-    return fmt::format(R"svg(<g transform="translate({} {}) scale({})">{}</g>)svg", at.x, at.y,
-                       width / art.size().x, inner);
-}
-
-std::string svg_colour(Rgba colour) {
-    return fmt::format("#{:06x}", colour.hex());
-}
-
-/// The start of the course, seen from the side, in the course's own scenery.
-Art course_picture(const std::string& name) {
-    return Art::generated("run/picture/" + name, [name] {
-        const Course course = Course::load(name);
-        const Theme& theme = theme_of(course);
-        // 9 pixels a unit from x = -3, with y = 0 in the middle of the picture.
-        constexpr float scale = 9;
-        const auto px = [](float x) { return (x + 3) * scale; };
-        const auto py = [](float y) { return 60 - y * scale; };
-        std::string body;
-        constexpr int bands = 8;
-        for (int i = 0; i < bands; ++i) {
-            const Rgba band = lerp(theme.sky_top, theme.sky_bottom, static_cast<float>(i) / (bands - 1));
-            body += fmt::format(R"svg(<rect y="{}" width="200" height="{}" fill="{}"/>)svg", i * 120 / bands,
-                                120 / bands + 1, svg_colour(band));
-        }
-        const float floor_y = py(-Course::half_height);
-        for (int i = 0; i < 2; ++i)
-            body += inlined(theme.far, {i * 160.0f, floor_y - 68}, 160);
-        for (int i = 0; i < 3; ++i)
-            body += inlined(theme.near, {i * 100.0f, floor_y - 36}, 100);
-        const auto surfaces = [&](const std::vector<Span>& spans, bool ceiling) {
-            for (const Span span : spans) {
-                const float from = std::max(px(span.from), -10.0f);
-                const float to = std::min(px(span.to), 210.0f);
-                for (float x = from; x < to; x += 30) {
-                    const float width = std::min(30.0f, to - x);
-                    body += ceiling
-                                ? fmt::format(R"svg(<g transform="translate({} {}) scale({} -{})">{}</g>)svg",
-                                              x, py(Course::half_height), width / 100, 0.3f,
-                                              inlined(theme.ground, {}, 100))
-                                : inlined(theme.ground, {x, floor_y}, width);
-                }
-            }
-        };
-        surfaces(course.floor, false);
-        surfaces(course.ceiling, true);
-        for (const Course::Block& block : course.blocks) {
-            const float base = surface_y(block.side);
-            const float top = base + inwards(block.side) * block.size.y;
-            body += fmt::format(
-                R"svg(<rect x="{}" y="{}" width="{}" height="{}" rx="2" fill="#ffcf3f" stroke="#232946" stroke-width="2"/>)svg",
-                px(block.x - block.size.x / 2), py(std::max(base, top)), block.size.x * scale,
-                block.size.y * scale);
-        }
-        for (const Course::Saw& saw : course.saws)
-            body += inlined("run/saw", {px(saw.at.x - saw.radius), py(saw.at.y + saw.radius)},
-                            2 * saw.radius * scale);
-        const std::array paints{kit::red, kit::blue, kit::green, kit::yellow};
-        for (int i = 0; i < 4; ++i) {
-            const bool up = i % 2 == 1;
-            const float x = px(4.0f + 1.6f * i);
-            const float feet = py(up ? Course::half_height : -Course::half_height);
-            const float head = feet + (up ? 17.0f : -17.0f);
-            body += fmt::format(
-                R"svg(<path d="M{0} {1}V{2}" stroke="#232946" stroke-width="7" stroke-linecap="round"/>)svg"
-                R"svg(<path d="M{0} {1}V{2}" stroke="{3}" stroke-width="3.5" stroke-linecap="round"/>)svg"
-                R"svg(<circle cx="{0}" cy="{2}" r="5" fill="{3}" stroke="#232946" stroke-width="2"/>)svg",
-                x, feet + (up ? 2.0f : -2.0f), head, svg_colour(paints[i].base));
-        }
-        return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120">{}</svg>)svg",
-                           body);
-    });
-}
-
 }  // namespace
 
 void add_run_courses(SceneList& scenes) {
@@ -388,7 +289,7 @@ void add_run_courses(SceneList& scenes) {
         const std::string file = files[i];
         scenes.add(party::game_scene(
             party::run_maps[i], [file] { build(file); }, Course::load(file).title,
-            [file] { return course_picture(file); }));
+            [file] { return course_picture(Course::load(file)); }));
     }
 }
 

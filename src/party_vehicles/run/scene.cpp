@@ -18,7 +18,7 @@ using party::Colour;
 namespace {
 
 // World units.
-constexpr float ground_depth = 2.4f;
+constexpr float ground_depth = 4;
 constexpr float runner_height = 1.1f;
 const Vec2 runner_size{0.5f, 1.05f};
 constexpr std::array start_x{-2.0f, -2.9f, -3.8f, -4.7f};  // by seat
@@ -186,7 +186,7 @@ void add_camera_parts(RunGameController& controller, const CourseTheme& theme) {
             pit.set_local_angle(180);
         Sprite& drop = pit.add<Sprite>("run/pit", kit::above(kit::layer::distance, 5));
         drop.size = {24, ground_depth};
-        drop.tile = Vec2{ground_depth * 100 / 120, ground_depth};
+        drop.tile = Vec2{ground_depth / 2, ground_depth};
     }
     add_zone("Below", {0, -death_strip_y}, {24, 0.6f});
     add_zone("Above", {0, death_strip_y}, {24, 0.6f});

@@ -1,7 +1,12 @@
 #include "slide_races/scenes.h"
 
+#include "slide_races/slide_scene.h"
+
 namespace slide_races {
 
-void add_scenes(host::SceneList& /*scenes*/) {}
+void add_scenes(host::SceneList& scenes) {
+    scenes.add({"Main_Fly", [] { build_slide_race("Main_Fly"); }});
+    scenes.add({"Fly3", [] { build_slide_race("Fly3"); }});
+}
 
 }  // namespace slide_races

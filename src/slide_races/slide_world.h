@@ -1,0 +1,56 @@
+// A slide and what it stands in: the level file of a slide race, and the world built from it.
+#pragma once
+
+#include "kit/kit.h"
+#include "kit/slide_tube.h"
+
+namespace slide_races {
+
+struct SlideLevel {
+    struct Obstacle {
+        float at;    ///< world units along the slide
+        float roll;  ///< degrees from the bottom, positive to the right
+        std::string kind;
+    };
+    struct Island {
+        host::Vec2 at;
+        float radius;
+        int palms;
+    };
+
+    std::string name;
+    std::shared_ptr<const host::Spline> spline;
+    float slide_end = 0;  ///< where the tube stops and the fall into the pool begins, along the slide
+    float road_speed = 7;
+    float fly_speed = 14;
+    float falling_speed = 1;
+    float falling_growth = 0.05f;
+    float max_roll = 120;
+    int riders = 5;
+    double grid_start = 0.01;
+    double grid_step = 0.01;
+    kit::TubeDef tube;
+    host::Sky sky;
+    std::vector<std::pair<float, float>> shortcuts;
+    std::vector<Obstacle> obstacles;
+    std::vector<Island> islands;
+
+    /// The pool at the foot of the slide; its water is at height 0.
+    host::Vec3 pool() const;
+};
+
+/// assets/levels/slide_races/NAME.toml.
+SlideLevel load_slide_level(std::string_view name);
+
+inline constexpr float pool_radius = 9;
+inline constexpr float sea_level = -1.5f;
+
+/// The sea, the islands, the slide on its pillars, the obstacles and the pool, under one root.
+/// The slide is tagged "Road", obstacles and the sea "Gameover", the pool's water "Water".
+host::Object& add_slide_world(const SlideLevel& level, host::Camera& camera);
+
+/// A trigger box across the slide at `at` units along it, deep enough for the fastest rider.
+host::Object& add_gate(host::Object& parent, std::string name, const SlideLevel& level, float at,
+                       std::string tag = {});
+
+}  // namespace slide_races

@@ -154,8 +154,10 @@ void add_start_tower(Object& world, const SlideLevel& level) {
 }  // namespace
 
 Vec3 SlideLevel::pool() const {
-    const Vec3 end = spline->at_percent(1).position;
-    return {end.x, 0, end.z};
+    constexpr float ahead = 14;  // of a slide that ends in the air
+    const Spline::Frame end = spline->at_percent(1);
+    const Vec3 at = pool_tail ? end.position : end.position + end.rotation * Vec3{0, 0, ahead};
+    return {at.x, 0, at.z};
 }
 
 SlideLevel load_slide_level(std::string_view name) {
@@ -166,9 +168,13 @@ SlideLevel load_slide_level(std::string_view name) {
     if (points.size() < 4)
         data["points"].fail("a slide needs four points or more");
     level.spline = std::make_shared<const Spline>(points);
+    level.pool_tail = data.get("pool_tail", true);
     level.slide_end =
-        static_cast<float>(level.spline->project(points[points.size() - 3]) * level.spline->length());
-    level.road_speed = data.get("road_speed", level.road_speed);
+        level.pool_tail
+            ? static_cast<float>(level.spline->project(points[points.size() - 3]) * level.spline->length())
+            : level.spline->length();
+    level.road_speed = data.get("road_speed", data.get("start_speed", level.road_speed));
+    level.ai_speeds = data.get_list<float>("ai_speeds");
     level.fly_speed = data.get("fly_speed", level.fly_speed);
     level.falling_speed = data.get("falling_speed", level.falling_speed);
     level.falling_growth = data.get("falling_growth", level.falling_growth);

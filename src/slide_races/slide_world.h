@@ -20,8 +20,9 @@ struct SlideLevel {
 
     std::string name;
     std::shared_ptr<const host::Spline> spline;
-    float slide_end = 0;  ///< where the tube stops and the fall into the pool begins, along the slide
-    float road_speed = 7;
+    float slide_end = 0;    ///< where the tube stops and the fall into the pool begins, along the slide
+    bool pool_tail = true;  ///< the slide's last two points lead down into the pool; else the pool lies ahead
+    float road_speed = 7;   ///< in the speed race, the player's start speed
     float fly_speed = 14;
     float falling_speed = 1;
     float falling_growth = 0.05f;
@@ -34,6 +35,7 @@ struct SlideLevel {
     std::vector<std::pair<float, float>> shortcuts;
     std::vector<Obstacle> obstacles;
     std::vector<Island> islands;
+    std::vector<float> ai_speeds;  ///< the speed race's, one a rider
 
     /// The pool at the foot of the slide; its water is at height 0.
     host::Vec3 pool() const;

@@ -131,6 +131,7 @@ void AIController::Restore() {
     speed = initialSpeed;
     timer = 0;
     follower->rotation_offset = Vec3{0};
+    follower->speed = 0;
     if (!rig)
         return;
     rig->set_velocity(Vec3{0});

@@ -6,6 +6,7 @@ std::unique_ptr<Pilot> pilot_for_scene() {
     constexpr std::array all{
         box_pilot,
         slide_race_pilot,
+        speed_race_pilot,
     };
     for (const auto make : all) {
         if (std::unique_ptr<Pilot> pilot = make())

@@ -19,5 +19,6 @@ std::unique_ptr<Pilot> pilot_if_present() {
 
 std::unique_ptr<Pilot> box_pilot();
 std::unique_ptr<Pilot> slide_race_pilot();
+std::unique_ptr<Pilot> speed_race_pilot();
 
 }  // namespace playtest

@@ -72,7 +72,7 @@ Object& add_sea(Object& parent, const SeaDef& def, Camera* camera) {
                    Material{.colour = white, .lit = false, .pattern = waves, .scroll = def.drift});
     if (camera) {
         camera->sky = Sky{rgb(0x3fa7ff), rgb(0xe6fbff)};
-        camera->haze = Haze{rgb(0xd6f4ff), 180, 520};
+        camera->haze = Haze{rgb(0xd6f4ff), 150, 400};
         camera->background = rgb(0x9fdcff);
     }
     return sea;

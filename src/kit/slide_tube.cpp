@@ -54,8 +54,14 @@ Mesh tube_mesh(const Spline& spline, const TubeDef& def, float from, float to) {
             quad(at(i, roll0, outer), at(i + 1, roll0, outer), at(i + 1, roll1, outer), at(i, roll1, outer),
                  out, def.outside);
         }
-        // The two lips along the top edges.
+        // The two lips along the top edges, each with an ink line along the inside.
         for (const float edge : {-def.arc / 2, def.arc / 2}) {
+            const float below = edge - std::copysign(def.rim_line, edge);
+            const Vec3 in = -normalized(outwards(frames[i], edge) + outwards(frames[i + 1], edge));
+            quad(frames[i].position + outwards(frames[i], below) * def.radius,
+                 frames[i + 1].position + outwards(frames[i + 1], below) * def.radius,
+                 frames[i + 1].position + outwards(frames[i + 1], edge) * (def.radius - 0.01f),
+                 frames[i].position + outwards(frames[i], edge) * (def.radius - 0.01f), in, ink);
             const Vec3 side = frames[i].rotation * Vec3{edge < 0 ? -1.0f : 1.0f, 0, 0};
             const Vec3 lip = normalized(outwards(frames[i], edge) + frames[i].rotation * axis::up * 0.3f);
             quad(frames[i].position + outwards(frames[i], edge) * def.radius,
@@ -78,7 +84,9 @@ Object& add_tube(Object& parent, const Spline& spline, const TubeDef& def, std::
         const float to = length * (i + 1) / pieces;
         Object& piece = holder.add_child(fmt::format("Piece{}", i));
         const Mesh mesh = tube_mesh(spline, def, from, to);
-        piece.add<Model>(mesh, Material{.outline = 0.06f}).draw_distance = def.draw_distance;
+        // Drawn without an outline, which would double the cost of the biggest thing on the screen: the
+        // ink lines along the rims stand in for it.
+        piece.add<Model>(mesh).draw_distance = def.draw_distance;
         if (!road_tag.empty()) {
             piece.tag = road_tag;
             piece.add<Collider3D>(MeshShape{mesh});

@@ -15,7 +15,8 @@ struct TubeDef {
     int sides = 14;         ///< cells across the arc
     float piece = 45;       ///< world units of slide in one mesh
     float water_band = 40;  ///< degrees to each side of the bottom that run with water
-    float draw_distance = 420;
+    float rim_line = 3;     ///< degrees of ink along the inside of each rim
+    float draw_distance = 320;
     std::vector<host::Rgba> stripes{orange.base, red.base, yellow.base};
     host::Rgba water = cyan.base;
     host::Rgba foam = host::rgb(0xa8f3ff);

@@ -80,7 +80,7 @@ void add_player(Race& race) {
     player.cube = rider.ring;
     player.cubeMaterial = skins;
     player.service = race.service;
-    player.name_Player = kit::add_name_tag(body, "", 1.5f, kit::yellow.base);
+    player.name_Player = kit::add_name_tag(body, "", 1.05f, kit::yellow.base);
     player.name_Player->size = 0.3f;
 
     Object& confetti = body.add_child("Confetti", Vec3{0, 4, 2});
@@ -89,6 +89,7 @@ void add_player(Race& race) {
     rain.flat = false;
     player.confettiParticles = confetti.add<Particles>(rain, Sorting{kit::layer::effects});
     player.confettiParticles->billboard = true;
+    confetti.add<IgnoreTimeScale>();
     race.player = &player;
 }
 
@@ -138,7 +139,8 @@ void add_ai_riders(Race& race) {
         ai.follower = follower;
         ai.cube = rider.ring;
         ai.animator = rider.moves;
-        ai.nameText = kit::add_name_tag(body, "", 1.75f);
+        ai.nameText = kit::add_name_tag(body, "", 1.3f);
+        ai.nameText->size = 0.3f;
         ai.smooth = 0.02f;
         ai.angleSmooth = 0.9f;
     }
@@ -150,19 +152,7 @@ void add_finish(Race& race) {
     Object& finish = add_object("FinishLine");
     add_gate(finish, "Finish", level, level.slide_end - 4, "Finish");
     add_gate(finish, "Leaderboard", level, level.slide_end - 4).add<Leaderboard>();
-    Object& arch = finish.add_child("Arch");
-    const Spline::Frame frame = level.spline->at_distance(level.slide_end - 4);
-    arch.set_position(frame.position);
-    arch.set_rotation(frame.rotation);
-    const float r = level.tube.radius + 1.2f;
-    MeshBuilder build;
-    for (const float side : {-1.0f, 1.0f})
-        build.paint(kit::snow.base).cylinder({side * r, -r, 0}, {side * r, r + 1.5f, 0}, 0.3f, 0.3f, 8);
-    build.paint(kit::red.base).box({0, r + 1.8f, 0}, {2 * r + 1.4f, 1.4f, 0.4f});
-    arch.add<Model>(build.finish(), Material{.outline = 0.05f});
-    kit::add_name_tag(arch, "终点", r + 1.8f, kit::yellow.base).size = 1.1f;
-    arch.find_in_children<Label>()->billboard = false;
-    arch.find_in_children<Label>()->object().set_local_position({0, r + 1.8f, -0.25f});
+    add_arch(finish, level, level.slide_end - 4, "终点", kit::red);
 
     Object& water = *find_object("Water");
     water.add<Water>().floatingForce = 30;
@@ -174,8 +164,8 @@ void add_cameras(Race& race, Camera& camera) {
     target.add<CameraTarget>().player = race.player;
     FollowCamera& brain = camera.object().add<FollowCamera>();
     brain.target = target;
-    brain.offset = {0, 3.4f, -8};
-    brain.aim = {0, 0.4f, 8};
+    brain.offset = {0, 2.8f, -7.4f};
+    brain.aim = {0, 0.6f, 8};
     brain.turn_lag = 0.35f;
     brain.blend = 1;
     brain.field_of_view = GameController::menu_lens;
@@ -184,8 +174,8 @@ void add_cameras(Race& race, Camera& camera) {
 
     const Spline::Frame start = level.spline->at_distance(0);
     Object& menu_view = add_object("CameraMenuPosition");
-    menu_view.set_position(start.position + start.rotation * Vec3{2.4f, 0.2f, 7.5f});
-    menu_view.look_at(start.position + start.rotation * Vec3{0.8f, -level.tube.radius + 2.2f, 0});
+    menu_view.set_position(start.position + start.rotation * Vec3{1.6f, -0.9f, 4.6f});
+    menu_view.look_at(start.position + start.rotation * Vec3{0.2f, -level.tube.radius + 1.3f, 0});
     race.game.cameraMenuPosition = menu_view;
 
     const Vec3 pool = level.pool();
@@ -222,7 +212,7 @@ void add_skin_picker(Object& menu, PlayerController& player, GameController& gam
     kit::add_button(menu, "ChangeColor", {.icon = "kit/icons/next", .paint = kit::blue, .size = {96, 96}},
                     {{270, -20}})
         .on_click(player, &PlayerController::ChangeColor);
-    kit::add_label(menu, "SkinHint", "换一个泳圈", kit::outlined(30), {{0, -120}});
+    kit::add_label(menu, "SkinHint", "换泳圈", kit::outlined(28), {{270, -95}});
 
     Object& locked = kit::add_box(menu, "Locked", {520, 150}, {{0, -400}});
     kit::add_image(locked, "Padlock", "kit/lock", 90, {{-200, 0}});
@@ -261,7 +251,7 @@ void add_menu(Object& canvas, Race& race, std::string_view title) {
         .add<kit::PopIn>();
     add_name_entry(menu, *race.player);
     add_skin_picker(menu, *race.player, race.game);
-    kit::add_pill(menu, "HowTo", "左右滑动爬上滑道壁，冲出去飞行抄近路！", {640, 64}, {{0, -250}});
+    kit::add_pill(menu, "HowTo", "左右滑动爬上滑道壁，冲出去飞行抄近路！", {640, 64}, {{0, -290}});
 }
 
 void add_race_screen(Object& canvas, Race& race, Object*& toast) {
@@ -315,7 +305,7 @@ void add_result_buttons(Object& panel, Race& race, std::string_view again) {
 void add_level_complete(Object& canvas, Race& race, Leaderboard& board) {
     CanvasGroup& group = add_screen(canvas, "LEVELCOMPLETE");
     race.game.LEVELCOMPLETE = group;
-    Object& panel = kit::add_panel(group.object(), "Panel", {620, 820}, {{0, -40}});
+    Object& panel = kit::add_panel(group.object(), "Panel", {620, 760}, {{0, -220}});
     kit::add_ribbon(panel, "Heading", "到达终点！", {380, 96}, kit::green, {{0, -4}, anchor::top});
     for (int row = 0; row < Leaderboard::rows; ++row) {
         board.list[row] = kit::add_label(
@@ -323,18 +313,18 @@ void add_level_complete(Object& canvas, Race& race, Leaderboard& board) {
             TextStyle{.size = 36, .colour = kit::ink, .border = 0, .align = Align::left, .max_width = 480},
             {{-240, 270 - 62.0f * row}});
     }
-    kit::add_label(panel, "Reward", "+100 金币", kit::outlined(44, kit::yellow.base), {{0, -150}});
-    race.game.v2 = add_video_button(panel, race, "WinVideo", {{0, -230}}).object();
+    kit::add_label(panel, "Reward", "+100 金币", kit::outlined(44, kit::yellow.base), {{0, -135}});
+    race.game.v2 = add_video_button(panel, race, "WinVideo", {{0, -210}}).object();
     add_result_buttons(panel, race, "再来一次");
 }
 
 void add_game_over(Object& canvas, Race& race) {
     CanvasGroup& group = add_screen(canvas, "GAMEOVER");
     race.game.GAMEOVER = group;
-    Object& panel = kit::add_panel(group.object(), "Panel", {620, 560}, {{0, 0}});
+    Object& panel = kit::add_panel(group.object(), "Panel", {620, 500}, {{0, -200}});
     kit::add_ribbon(panel, "Heading", "翻车啦！", {380, 96}, kit::red, {{0, -4}, anchor::top});
-    kit::add_label(panel, "Why", "撞上障碍或掉进海里了", kit::plain(36), {{0, 110}});
-    race.game.v3 = add_video_button(panel, race, "LoseVideo", {{0, 10}}).object();
+    kit::add_label(panel, "Why", "撞上障碍或掉进海里了", kit::plain(36), {{0, 100}});
+    race.game.v3 = add_video_button(panel, race, "LoseVideo", {{0, 0}}).object();
     add_result_buttons(panel, race, "再试一次");
 }
 

@@ -85,7 +85,7 @@ void add_pillars(Object& world, const SlideLevel& level) {
 
 /// Floating hoops over each bend that can be flown, along the line a rider would fly.
 void add_shortcut_hoops(Object& world, const SlideLevel& level) {
-    static const Mesh hoop = MeshBuilder{}.ring({}, 1.6f, 0.32f, 16, 6).finish();
+    static const Mesh hoop = MeshBuilder{}.ring({}, 1.2f, 0.22f, 16, 6).finish();
     constexpr int hoops = 4;
     Object& marks = world.add_child("Shortcuts");
     for (const auto& [from, to] : level.shortcuts) {
@@ -143,12 +143,8 @@ void add_start_tower(Object& world, const SlideLevel& level) {
     MeshBuilder build;
     build.paint(kit::snow.base).cylinder({}, {0, height, 0}, 4, 3.4f, 12);
     build.paint(kit::orange.base).cylinder({0, height, 0}, {0, height + 0.6f, 0}, 5, 5, 14);
-    build.paint(kit::red.base).cylinder({-3.5f, height + 0.6f, 0}, {-3.5f, height + 7, 0}, 0.15f, 0.15f, 6);
     tower.add<Model>(build.finish(), Material{.outline = 0.05f});
-    Object& flag = tower.add_child("Flag", Vec3{-2.6f, height + 6.3f, 0});
-    flag.add<Model>(MeshBuilder{}.paint(kit::yellow.base).box({}, {1.6f, 1, 0.08f}).finish(),
-                    Material{.outline = 0.03f});
-    flag.add<kit::Sway>(kit::SwayDef{.turn = 8, .seconds = 1.2f});
+    add_arch(world, level, 8, "出发", kit::green);
 }
 
 }  // namespace
@@ -232,6 +228,22 @@ Object& add_slide_world(const SlideLevel& level, Camera& camera) {
     add_shortcut_hoops(world, level);
     add_pool(world, level);
     return world;
+}
+
+Object& add_arch(Object& parent, const SlideLevel& level, float at, std::string_view word, Paint paint) {
+    Object& arch = parent.add_child("Arch");
+    const Spline::Frame frame = level.spline->at_distance(at);
+    arch.set_position(frame.position);
+    arch.set_rotation(frame.rotation);
+    const float r = level.tube.radius + 1.2f;
+    MeshBuilder build;
+    for (const float side : {-1.0f, 1.0f})
+        build.paint(kit::snow.base).cylinder({side * r, -r, 0}, {side * r, r + 1.5f, 0}, 0.3f, 0.3f, 8);
+    build.paint(paint.base).box({0, r + 1.8f, 0}, {2 * r + 1.4f, 1.4f, 0.4f});
+    arch.add<Model>(build.finish(), Material{.outline = 0.05f});
+    Object& sign = arch.add_child("Sign", Vec3{0, r + 1.8f, -0.25f});
+    sign.add<Label>(word, TextStyle{.size = 1.1f, .colour = kit::yellow.base}, Sorting{kit::layer::labels});
+    return arch;
 }
 
 Object& add_gate(Object& parent, std::string name, const SlideLevel& level, float at, std::string tag) {

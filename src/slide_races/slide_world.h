@@ -51,6 +51,10 @@ inline constexpr float sea_level = -1.5f;
 /// The slide is tagged "Road", obstacles and the sea "Gameover", the pool's water "Water".
 host::Object& add_slide_world(const SlideLevel& level, host::Camera& camera);
 
+/// An arch over the slide at `at` units along it, with a word on its beam.
+host::Object& add_arch(host::Object& parent, const SlideLevel& level, float at, std::string_view word,
+                       host::Paint paint);
+
 /// A trigger box across the slide at `at` units along it, deep enough for the fastest rider.
 host::Object& add_gate(host::Object& parent, std::string name, const SlideLevel& level, float at,
                        std::string tag = {});

@@ -260,7 +260,8 @@ void build_speed_race() {
     state.Man = rider_model(false);
     state.BuoyColor = ring_colours;
 
-    add_slide_world(level, camera);
+    Object& world = add_slide_world(level, camera);
+    add_arch(world, level, level.spline->length() - 6, "终点", kit::red);
     Speedway race{level, state, service};
     add_player(race);
     add_ai_riders(race);

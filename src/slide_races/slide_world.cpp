@@ -124,7 +124,7 @@ void add_pool(Object& world, const SlideLevel& level) {
             .finish(),
         Material{.colour = rgb(0x8fe3ff), .lit = false, .pattern = "kit/sea_tile", .scroll = {0.1f, 0.05f}});
 
-    Object& floor = pool.add_child("Floor", Vec3{0, -1.4f, 0});
+    Object& floor = pool.add_child("Floor", Vec3{0, -0.75f, 0});  // a rider that rests on it floats
     floor.add<Collider3D>(Cuboid{.size = {2 * pool_radius, 0.4f, 2 * pool_radius}});
     Object& trigger = pool.add_child("Water", Vec3{0, -0.6f, 0});
     trigger.tag = "Water";

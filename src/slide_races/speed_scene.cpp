@@ -130,6 +130,9 @@ void add_player(Speedway& race) {
     hit_box.add<Collider3D>(Cuboid{.size = {1.8f, 1.6f, 2.6f}}, as_trigger);
     hit_box.add<KillOtherPlayer>();
 
+    // Solid, so that the flight off the end comes down on the pool's floor.
+    rider.root.add<Collider3D>(
+        Sphere{.radius = 0.6f, .centre = rider.ring.local_position() + Vec3{0, 0.4f, 0}});
     FinishPointTrigger& finish = rider.root.add<FinishPointTrigger>();
     finish.pivotPoint = rider.pivot;
     Object& confetti = rider.root.add_child("Confetti", Vec3{0, 4, 4});
@@ -231,10 +234,10 @@ void add_race_hud(Object& canvas, Speedway& race) {
     Object& finished = kit::add_page(canvas, "mam");
     kit::add_ribbon(finished, "Banner", "到终点啦！", {420, 100}, kit::green, {{0, 330}});
     kit::add_button(finished, "mm", {.text = "再来一次", .icon = "kit/icons/restart", .paint = kit::green},
-                    {{-150, -430}})
+                    {{-150, 50}})
         .on_click(state, &Global_newFly::mm);
     kit::add_button(finished, "ReturnToHub",
-                    {.text = "回大厅", .icon = "kit/icons/home", .paint = kit::orange}, {{150, -430}})
+                    {.text = "回大厅", .icon = "kit/icons/home", .paint = kit::orange}, {{150, 50}})
         .on_click(race.service, &Service::ReturnToHub);
     finished.hide();
     state.mam = finished;

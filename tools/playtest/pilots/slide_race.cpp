@@ -1,6 +1,7 @@
 // Rides the slide race: flies every short cut, rolls around obstacles, bursts the AI riders it has
 // caught up with and keeps clear of those still ahead.
 #include "playtest/pilots/pilots.h"
+#include "slide_races/ai_riders.h"
 #include "slide_races/game_controller.h"
 #include "slide_races/player_controller.h"
 #include "slide_races/slide_world.h"
@@ -75,6 +76,21 @@ private:
                 return at + (at > 0 || (at == 0 && roll < 0) ? -dodge : dodge);
             return roll;
         }
+        return rider_roll(player, here, roll);
+    }
+
+    /// Into an AI rider that the player has drawn level with, around one still ahead, else upright.
+    float rider_roll(const PlayerController& player, float here, float roll) const {
+        constexpr float pass_wide = 60;  // degrees beside a rider ahead
+        for (const AIController* ai : find_all<AIController>()) {
+            const float ahead = static_cast<float>(ai->follower->percent()) * level_.spline->length() - here;
+            const float at = ai->follower->rotation_offset.z;
+            if (ahead > -3 && ahead <= 0)
+                return std::clamp(at, -80.0f, 80.0f);
+            if (ahead > 0 && ahead < 10 && std::abs(delta_angle(at, roll)) < pass_wide)
+                return std::clamp(at + (at > 0 ? -pass_wide : pass_wide), -80.0f, 80.0f);
+        }
+        static_cast<void>(player);
         return 0;
     }
 

@@ -4,6 +4,7 @@
 #include "slide_races/ai_riders.h"
 #include "slide_races/player_controller.h"
 #include "slide_races/race_parts.h"
+#include "slide_races/slide_world.h"
 
 namespace slide_races {
 
@@ -41,11 +42,7 @@ void GameController::on_start() {
 }
 
 void GameController::ShowVideoButtons() {
-    const int offered = shell::GlobalValue::VideoAppear;
-    if (offered == 1 || offered == 0) {
-        v2->set_active(offered == 1);
-        v3->set_active(offered == 1);
-    }
+    show_while_videos_offered({v2, v3});
 }
 
 void GameController::AddCoins(int amount) {

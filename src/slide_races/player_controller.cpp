@@ -156,6 +156,9 @@ void PlayerController::on_trigger_enter_3d(Collider3D& other) {
         JumpInWater();
         confettiParticles->play();
     } else if (other.has_tag("Water")) {
+        if (splash && controlMode == CONTROLMODE::NONE &&
+            GameController::gameState == GameController::GameState::GAME)
+            spawn(splash, object().position());
         gameController->SetLevelComplete();
         set_time_scale(1);
         rig->set_velocity(rig->velocity() / 2.0f);

@@ -43,6 +43,7 @@ public:
     host::Ref<host::Animation> animator;  ///< "Bouee", "Planer", "Jump"
     host::Ref<host::Particles> bubbleParticles;
     host::Ref<host::Particles> confettiParticles;
+    host::Template splash;  ///< where the rider lands in the pool
 
     // Name and skins
     host::Ref<host::Label> name_Player;

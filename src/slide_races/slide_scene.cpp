@@ -16,9 +16,6 @@ using shell::Service;
 
 namespace {
 
-constexpr float rider_size = 1.3f;
-constexpr float rider_clearance = 0.2f;  // of the ring's underside above the wall
-
 const std::array<Rgba, PlayerController::skin_count> skins{
     kit::yellow.base, kit::red.base,  kit::blue.base, kit::green.base, kit::orange.base,
     kit::violet.base, kit::cyan.base, kit::pink.base, rgb(0x4a4f7a)};
@@ -90,6 +87,7 @@ void add_player(Race& race) {
     player.confettiParticles = confetti.add<Particles>(rain, Sorting{kit::layer::effects});
     player.confettiParticles->billboard = true;
     confetti.add<IgnoreTimeScale>();
+    player.splash = kit::effects::splash(4);
     race.player = &player;
 }
 

@@ -1,6 +1,7 @@
 #include "slide_races/slide_world.h"
 
 #include "kit/seaside3d.h"
+#include "shell/global_value.h"
 
 namespace slide_races {
 
@@ -228,6 +229,14 @@ Object& add_slide_world(const SlideLevel& level, Camera& camera) {
     add_shortcut_hoops(world, level);
     add_pool(world, level);
     return world;
+}
+
+void show_while_videos_offered(std::initializer_list<Ref<Object>> buttons) {
+    const int offered = shell::GlobalValue::VideoAppear;
+    if (offered != 1 && offered != 0)
+        return;
+    for (const Ref<Object>& button : buttons)
+        button->set_active(offered == 1);
 }
 
 Object& add_arch(Object& parent, const SlideLevel& level, float at, std::string_view word, Paint paint) {

@@ -45,11 +45,17 @@ struct SlideLevel {
 SlideLevel load_slide_level(std::string_view name);
 
 inline constexpr float pool_radius = 9;
+inline constexpr float rider_size = 1.3f;       ///< across a rider's ring
+inline constexpr float rider_clearance = 0.2f;  ///< of the ring's underside above the slide
 inline constexpr float sea_level = -1.5f;
 
 /// The sea, the islands, the slide on its pillars, the obstacles and the pool, under one root.
 /// The slide is tagged "Road", obstacles and the sea "Gameover", the pool's water "Water".
 host::Object& add_slide_world(const SlideLevel& level, host::Camera& camera);
+
+/// Shows the video buttons while the video flag is 1 and hides them while it is 0; other values leave
+/// them as they are.
+void show_while_videos_offered(std::initializer_list<host::Ref<host::Object>> buttons);
 
 /// An arch over the slide at `at` units along it, with a word on its beam.
 host::Object& add_arch(host::Object& parent, const SlideLevel& level, float at, std::string_view word,

@@ -4,6 +4,7 @@
 
 #include "shell/global_value.h"
 #include "slide_races/nicknames.h"
+#include "slide_races/slide_world.h"
 
 namespace slide_races {
 
@@ -47,11 +48,7 @@ void Global_newFly::on_frame() {
 }
 
 void Global_newFly::ShowVideoButtons() {
-    const int offered = shell::GlobalValue::VideoAppear;
-    if (offered == 1 || offered == 0) {
-        Btn1->set_active(offered == 1);
-        Btn2->set_active(offered == 1);
-    }
+    show_while_videos_offered({Btn1, Btn2});
 }
 
 void Global_newFly::GetInput(const std::string& name) {

@@ -12,9 +12,6 @@ using shell::Service;
 
 namespace {
 
-constexpr float rider_size = 1.3f;
-constexpr float rider_clearance = 0.2f;  // of the ring's underside above the wall
-
 const std::vector<Rgba> skin_colours{rgb(0xffd8b8), rgb(0xf2c09a), rgb(0xd99a6c), rgb(0xa86b48),
                                      rgb(0xffe4cf)};
 const std::vector<Rgba> clothes_colours{kit::red.base,    kit::blue.base, kit::green.base,  kit::yellow.base,

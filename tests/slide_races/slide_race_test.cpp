@@ -176,7 +176,6 @@ TEST(SlideRace, EveryRiderReachesTheBoardOnceEvenTwoInOneFrameAndTheWinPaysOnce)
     game.enter();
     game.start_race();
     // Two AI riders side by side just before the line, at their top speed.
-    const double line = find_object("Leaderboard")->position().z;
     std::vector<AIController*> riders = ai_riders();
     const SplineFollower& path = *player().parentFollower;
     const double before =
@@ -186,10 +185,11 @@ TEST(SlideRace, EveryRiderReachesTheBoardOnceEvenTwoInOneFrameAndTheWinPaysOnce)
         ai->speed = 60;
         ai->initialSpeed = 60;
     }
-    static_cast<void>(line);
     ASSERT_TRUE(game.wait_until(2, [] { return Leaderboard::instance->count >= 2; }));
     game.wait(2);
     EXPECT_EQ(Leaderboard::instance->count, 2);
+    for (const AIController* ai : {riders[0], riders[1]})
+        EXPECT_FALSE(ai->rig->def().kinematic) << "the finish gate made it jump";
     const std::string first = test::text_of("LEVELCOMPLETE/Panel/Row1");
     const std::string second = test::text_of("LEVELCOMPLETE/Panel/Row2");
     EXPECT_THAT(first, testing::StartsWith(" 第1："));

@@ -111,7 +111,7 @@ void AIController::on_trigger_enter_3d(Collider3D& other) {
         return;
     animator->play("Jump");
     rig->set_def({.kinematic = false, .drag = 0.5f, .use_gravity = true});
-    rig->set_velocity((object().forward() + 1.5f * object().up()) * finish_jump);
+    rig->set_velocity((object().forward() + 1.5f * axis::up) * finish_jump);
 }
 
 void AIController::ResetAI() {

@@ -175,8 +175,14 @@ void PlayerController::on_trigger_stay_3d(Collider3D& other) {
 }
 
 void PlayerController::on_contact_begin_3d(const Contact3D& contact) {
-    if (!contact.has_tag("Gameover") || controlMode == CONTROLMODE::NONE)
+    if (!contact.has_tag("Gameover"))
         return;
+    if (controlMode == CONTROLMODE::NONE) {
+        // A finish jump that comes down beside the pool still ends the race, rather than never.
+        if (GameController::gameState == GameController::GameState::GAME)
+            gameController->SetGameover();
+        return;
+    }
     controlMode = CONTROLMODE::NONE;
     rig->set_velocity(Vec3{0});
     gameController->SetGameover();
@@ -189,7 +195,7 @@ void PlayerController::JumpInWater() {
     controlMode = CONTROLMODE::NONE;
     object().set_parent(nullptr);
     rig->set_def(rider_body(false, true, 0.5f));
-    rig->set_velocity((object().forward() + 1.5f * object().up()) * waterJumpVelocity);
+    rig->set_velocity((object().forward() + 1.5f * axis::up) * waterJumpVelocity);
     gameController->CameraJump();
 }
 

@@ -278,8 +278,8 @@ void add_race_screen(Object& canvas, Race& race, Object*& toast) {
     toast = &kit::add_box(screen, "Toast", {500, 80}, {{0, 300}});
     kit::add_pill(*toast, "Pill", "撞爆对手  +15 金币", {440, 72});
     toast->add<kit::PopIn>();
-    kit::add_label(screen, "Hint", "左右滑动：转弯    冲出滑道：抄近路", kit::outlined(26),
-                   {{0, 60}, anchor::bottom});
+    kit::add_label(screen, "Hint", "左右滑动：爬上滑道壁    冲出滑道：抄近路\n飞行中按住屏幕左边或右边：转向",
+                   kit::outlined(26), {{0, 80}, anchor::bottom});
 }
 
 Button& add_video_button(Object& panel, Race& race, std::string name, Place place) {

@@ -153,7 +153,9 @@ void add_start_tower(Object& world, const SlideLevel& level) {
 Vec3 SlideLevel::pool() const {
     constexpr float ahead = 14;  // of a slide that ends in the air
     const Spline::Frame end = spline->at_percent(1);
-    const Vec3 at = pool_tail ? end.position : end.position + end.rotation * Vec3{0, 0, ahead};
+    // Where a finish jump comes down: a little way on from the slide's end.
+    const Vec3 at = pool_tail ? spline->at_distance(slide_end + ahead * 0.75f).position
+                              : end.position + end.rotation * Vec3{0, 0, ahead};
     return {at.x, 0, at.z};
 }
 
@@ -217,7 +219,7 @@ Object& add_slide_world(const SlideLevel& level, Camera& camera) {
     camera.haze.colour = lerp(level.sky.horizon, kit::white, 0.3f);
     Object& sea_floor = world.add_child("SeaFloor", Vec3{0, sea_level - 2, 0});
     sea_floor.tag = "Gameover";
-    sea_floor.add<Collider3D>(Cuboid{.size = {4000, 4, 4000}});
+    sea_floor.add<Collider3D>(Cuboid{.size = {20000, 4, 20000}});
 
     for (const SlideLevel::Island& island : level.islands)
         kit::add_island3d(world, {island.at.x, sea_level, island.at.y}, island.radius, island.palms);

@@ -44,7 +44,7 @@ struct SlideLevel {
 /// assets/levels/slide_races/NAME.toml.
 SlideLevel load_slide_level(std::string_view name);
 
-inline constexpr float pool_radius = 9;
+inline constexpr float pool_radius = 10;
 inline constexpr float rider_size = 1.3f;       ///< across a rider's ring
 inline constexpr float rider_clearance = 0.2f;  ///< of the ring's underside above the slide
 inline constexpr float sea_level = -1.5f;

@@ -216,6 +216,24 @@ TEST(SlideRace, EveryRiderReachesTheBoardOnceEvenTwoInOneFrameAndTheWinPaysOnce)
     EXPECT_EQ(shell::hub_coins, coins);
 }
 
+TEST(SlideRace, TheFinishJumpReachesThePoolFromHighOnTheWallAndAMissIsStillAnEnd) {
+    for (const bool miss : {false, true}) {
+        SCOPED_TRACE(miss);
+        SlideRace game;
+        game.enter();
+        game.start_race();
+        SplineFollower& path = *player().parentFollower;
+        path.set_percent(path.spline().project(find_object("Finish")->position()) -
+                         15 / path.spline().length());
+        path.rotation_offset.z = 80;
+        ASSERT_TRUE(game.wait_until(2, [] { return player().controlMode == Mode::NONE; }));
+        if (miss)
+            player().object().move({60, 0, 0});
+        ASSERT_TRUE(game.wait_until(15, [] { return state() != State::GAME; }));
+        EXPECT_EQ(state(), miss ? State::GAMEOVER : State::LEVELCOMPLETE);
+    }
+}
+
 TEST(SlideRace, SkinsAreBoughtWithCoinsOrAVideo) {
     SlideRace game({.offers = {.videos = false}});
     game.enter();

@@ -18,7 +18,7 @@ namespace {
 
 const std::array<Rgba, PlayerController::skin_count> skins{
     kit::yellow.base, kit::red.base,  kit::blue.base, kit::green.base, kit::orange.base,
-    kit::violet.base, kit::cyan.base, kit::pink.base, rgb(0x4a4f7a)};
+    kit::violet.base, kit::cyan.base, kit::pink.base, kit::snow.base};
 
 const std::vector<Rgba> name_colours{kit::white,    kit::yellow.base, rgb(0xa8f3ff),
                                      rgb(0xffd0e6), rgb(0xc9ffb0),    rgb(0xffe0b8)};

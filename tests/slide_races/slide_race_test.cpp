@@ -66,7 +66,8 @@ TEST(SlideRace, IsWonFromTheHubTwiceInARowWithTheRidersBackOnTheGrid) {
         SCOPED_TRACE(race);
         game.ride_to_the_end();
         EXPECT_EQ(state(), State::LEVELCOMPLETE);
-        EXPECT_GE(shell::hub_coins, 100 * race);
+        // The pilot bursts the riders it draws level with on the way.
+        EXPECT_GE(shell::hub_coins, (100 + AIController::burst_reward) * race);
         EXPECT_THAT(test::text_of("LEVELCOMPLETE/Panel/Row1"), testing::StartsWith(" 第1："));
         EXPECT_EQ(time_scale(), 1);
         game.tap_through({"SetMenu"});
@@ -173,7 +174,7 @@ TEST(SlideRace, CatchingAnAiRiderBurstsItForFifteenCoinsOnceAndBumpingOneAheadBo
 
 TEST(SlideRace, EveryRiderReachesTheBoardOnceEvenTwoInOneFrameAndTheWinPaysOnce) {
     SlideRace game;
-    game.enter();
+    game.enter("GameBtn_1Selected");
     game.start_race();
     // Two AI riders side by side just before the line, at their top speed.
     std::vector<AIController*> riders = ai_riders();

@@ -4,12 +4,7 @@ namespace playtest {
 
 std::unique_ptr<Pilot> pilot_for_scene() {
     constexpr std::array all{
-        box_pilot,
-        duel_pilot,
-        toss_pilot,
-        hook_pilot,
-        slide_race_pilot,
-        speed_race_pilot,
+        box_pilot, duel_pilot, toss_pilot, hook_pilot, slide_race_pilot, speed_race_pilot,
     };
     for (const auto make : all) {
         if (std::unique_ptr<Pilot> pilot = make())

@@ -77,8 +77,8 @@ void add_player(Race& race) {
     player.cube = rider.ring;
     player.cubeMaterial = skins;
     player.service = race.service;
-    player.name_Player = kit::add_name_tag(body, "", 1.05f, kit::yellow.base);
-    player.name_Player->size = 0.3f;
+    player.name_Player = kit::add_name_tag(body, "", 0.92f, kit::yellow.base);
+    player.name_Player->size = 0.24f;
 
     Object& confetti = body.add_child("Confetti", Vec3{0, 4, 2});
     ParticleDef rain = kit::effects::confetti(10);
@@ -263,6 +263,8 @@ void add_race_screen(Object& canvas, Race& race, Object*& toast) {
         kit::add_label(screen, "Rank", "第 1 名", kit::outlined(96), {{0, -170}, anchor::top});
     game.liveRankingText->object().add<kit::JumpOnChange>();
     add_coins(screen, game, {{-150, -250}, anchor::top_right});
+    // The back key waits for the race to end; this leaves at once.
+    kit::add_back_button(screen, "LeaveRace").on_click(race.service, &Service::ReturnToHub);
 
     Label& clock = kit::add_pill(screen, "TimeCount", "00:00:00", {220, 60}, {{150, -250}, anchor::top_left});
     game.TimeCount = *clock.object().parent();

@@ -76,11 +76,11 @@ private:
                 return at + (at > 0 || (at == 0 && roll < 0) ? -dodge : dodge);
             return roll;
         }
-        return rider_roll(player, here, roll);
+        return rider_roll(here, roll);
     }
 
     /// Into an AI rider that the player has drawn level with, around one still ahead, else upright.
-    float rider_roll(const PlayerController& player, float here, float roll) const {
+    float rider_roll(float here, float roll) const {
         constexpr float pass_wide = 60;  // degrees beside a rider ahead
         for (const AIController* ai : find_all<AIController>()) {
             const float ahead = static_cast<float>(ai->follower->percent()) * level_.spline->length() - here;
@@ -90,7 +90,6 @@ private:
             if (ahead > 0 && ahead < 10 && std::abs(delta_angle(at, roll)) < pass_wide)
                 return std::clamp(at + (at > 0 ? -pass_wide : pass_wide), -80.0f, 80.0f);
         }
-        static_cast<void>(player);
         return 0;
     }
 

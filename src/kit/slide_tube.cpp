@@ -74,6 +74,21 @@ Mesh tube_mesh(const Spline& spline, const TubeDef& def, float from, float to) {
     return tube.finish();
 }
 
+Mesh tube_floor_mesh(const Spline& spline, const TubeDef& def, float from, float to) {
+    constexpr int coarser = 2;  // than the drawn mesh, both along and across
+    const int rings = std::max(1, static_cast<int>(std::ceil((to - from) / (def.step * coarser))));
+    const int sides = std::max(2, def.sides / coarser);
+    return MeshBuilder{}
+        .grid(sides, rings,
+              [&](int across, int ring) {
+                  const Spline::Frame frame =
+                      spline.at_distance(lerp(from, to, static_cast<float>(ring) / rings));
+                  const Vec3 out = outwards(frame, -def.arc / 2 + def.arc * across / sides);
+                  return MeshVertex{.position = frame.position + out * def.radius, .normal = -out};
+              })
+        .finish();
+}
+
 Object& add_tube(Object& parent, const Spline& spline, const TubeDef& def, std::string_view road_tag,
                  float until) {
     Object& holder = parent.add_child("Slide");
@@ -89,7 +104,7 @@ Object& add_tube(Object& parent, const Spline& spline, const TubeDef& def, std::
         piece.add<Model>(mesh).draw_distance = def.draw_distance;
         if (!road_tag.empty()) {
             piece.tag = road_tag;
-            piece.add<Collider3D>(MeshShape{mesh});
+            piece.add<Collider3D>(MeshShape{tube_floor_mesh(spline, def, from, to)});
         }
     }
     return holder;

@@ -29,6 +29,9 @@ host::Vec3 tube_wall(const host::Spline& spline, float distance, float roll, flo
 /// The slide from `from` to `to` world units along the spline, as one mesh in world space.
 host::Mesh tube_mesh(const host::Spline& spline, const TubeDef& def, float from, float to);
 
+/// The inside of the same stretch alone, coarser: what riders touch.
+host::Mesh tube_floor_mesh(const host::Spline& spline, const TubeDef& def, float from, float to);
+
 /// A child that holds the slide in pieces, from the spline's start to `until` units along it (0: to
 /// its end). With `road_tag`, each piece is also a collider with that tag.
 host::Object& add_tube(host::Object& parent, const host::Spline& spline, const TubeDef& def,

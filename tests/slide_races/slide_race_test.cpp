@@ -196,6 +196,11 @@ TEST(SlideRace, EveryRiderReachesTheBoardOnceEvenTwoInOneFrameAndTheWinPaysOnce)
     EXPECT_THAT(first, testing::StartsWith(" 第1："));
     EXPECT_THAT(second, testing::StartsWith(" 第2："));
     EXPECT_NE(first.substr(first.find("：")), " 未 完 成 ");
+    // Back over the line again: still on the board once.
+    riders[0]->SetPercent(before);
+    game.wait(1);
+    EXPECT_EQ(Leaderboard::instance->count, 2);
+    EXPECT_EQ(test::text_of("LEVELCOMPLETE/Panel/Row3"), " 未 完 成 ");
 
     // The player lands in the pool: paid once, however often it bobs back in, and a crash after it is no
     // loss.

@@ -14,6 +14,8 @@ std::unique_ptr<Pilot> pilot_for_scene() {
         sea_battle_pilot,
         sumo_pilot,
         soccer_pilot,
+        slide_race_pilot,
+        speed_race_pilot,
         race_pilot,
         run_pilot,
     };

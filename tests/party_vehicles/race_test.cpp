@@ -4,7 +4,7 @@
 #include "party/catalogue.h"
 #include "party/match.h"
 #include "party_vehicles/level_error.h"
-#include "party_vehicles/race/car.h"
+#include "party_vehicles/race/bot_car.h"
 #include "party_vehicles/race/controller.h"
 #include "party_vehicles/race/track.h"
 #include "support/game.h"

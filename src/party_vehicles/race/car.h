@@ -1,5 +1,5 @@
-// The race cars: one driven by a seat's stick, one by a bot along the waypoints. Both count their laps
-// through three checkpoints and the finish line, take speed pads, flash and hum the same way.
+// The race cars: what every car does, and the car that a seat's stick drives. Each counts its laps
+// through three checkpoints and the finish line, takes speed pads, flashes and hums.
 #pragma once
 
 #include "party/game_controller.h"
@@ -56,6 +56,10 @@ public:
     void on_contact_begin(const host::Contact2D& contact) override;
 
 protected:
+    static constexpr float soft_top_speed = 3;  ///< units a second; the drive is cut above it
+    static constexpr float idle_volume = 0.05f;
+    static constexpr float driving_volume = 0.2f;
+
     /// The frame's part of the engine model.
     void RunEngine();
     /// While a pad's push runs, pushes by `impulse` this frame.
@@ -85,39 +89,6 @@ protected:
 
 private:
     host::Vec2 stick() const;
-};
-
-/// A bot's car. It drives to each waypoint in turn, dodges cars that its two feelers touch, and takes
-/// itself back two waypoints after being stuck. It faces its local x.
-class AIcarScript : public CarRules {
-public:
-    host::Ref<host::Object> Path;
-    std::vector<host::Ref<host::Object>> nodes;
-    int curnode = 0;
-    host::LayerMask layerMask = 0;
-    float SensorLenght = 0.5f;
-    host::Vec3 frontSensorPos{0.4f, 0, 0};
-    float FrontSideSensorPosition = 0.2f;
-    bool avoiding = false;
-    bool IsRestartTimer = false;  ///< in a slow contact
-    float Restarttimer = 0;       ///< seconds of slow contacts, added up
-
-    void on_create() override;
-    void on_start() override;
-    void on_step() override;
-    void on_frame() override;
-    void on_contact_begin(const host::Contact2D& contact) override;
-    void on_contact_end(const host::Contact2D&) override { IsRestartTimer = false; }
-
-    /// Waypoint `index` of the loop, counted round it either way.
-    host::Object& node(int index) const;
-
-private:
-    void Feel();
-    void Steer();
-    void Rewind();
-    /// Turns by `factor` of the way towards facing `angle`.
-    void TurnTowards(float angle, float factor);
 };
 
 }  // namespace party_vehicles

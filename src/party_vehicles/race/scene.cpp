@@ -4,7 +4,7 @@
 #include "party/catalogue.h"
 #include "party/hud.h"
 #include "party/props/movers.h"
-#include "party_vehicles/race/car.h"
+#include "party_vehicles/race/bot_car.h"
 #include "party_vehicles/race/controller.h"
 #include "party_vehicles/race/road.h"
 #include "party_vehicles/race/track.h"

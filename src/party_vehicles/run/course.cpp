@@ -37,7 +37,7 @@ Course Course::read(const LevelData& level) {
     Course course{.title = level.get<std::string>("title"),
                   .theme = level.get<std::string>("theme"),
                   .length = level.get<float>("length"),
-                  .camera_speed = level.get("camera_speed", 4.3f),
+                  .camera_speed = level.get("camera_speed", 4.5f),
                   .floor = spans(level, "floor"),
                   .ceiling = spans(level, "ceiling")};
     for (const LevelData& item : level.list("blocks"))

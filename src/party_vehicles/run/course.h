@@ -47,7 +47,7 @@ struct Course {
     std::string title;
     std::string theme;
     float length = 150;         ///< x of the finish line
-    float camera_speed = 4.3f;  ///< units a second
+    float camera_speed = 4.5f;  ///< units a second: as fast as a runner, so that a runner never gains ground
     std::vector<Span> floor, ceiling;
     std::vector<Block> blocks;
     std::vector<Spikes> spikes;

@@ -8,4 +8,5 @@
 #include "kit/palette.h"
 #include "kit/reactions.h"
 #include "kit/scenery.h"
+#include "kit/slide3d.h"
 #include "kit/ui.h"

@@ -27,8 +27,7 @@ Mesh chunk_mesh(const Spline& spline, float from, float to, const TubeLook& look
         const int checker_row = static_cast<int>(std::floor((a + 0.01f) / look.tile));
         for (int column = 0; column < look.columns; ++column) {
             const Paint& paint = look.stripes[(column + checker_row) % 2];
-            const bool edge = column == 0 || column == look.columns - 1;
-            const Rgba colour = edge ? white : (row % 2 ? paint.base : lerp(paint.base, paint.shade, 0.25f));
+            const Rgba colour = row % 2 ? paint.base : lerp(paint.base, paint.shade, 0.25f);
             const float left = column_angle(column);
             const float right = column_angle(column + 1);
             const auto vertex = [&](const Spline::Frame& frame, float angle) {
@@ -47,7 +46,8 @@ Mesh chunk_mesh(const Spline& spline, float from, float to, const TubeLook& look
             const Vec3 in_a = on_wall(fa, look.radius, angle) - origin;
             const Vec3 in_b = on_wall(fb, look.radius, angle) - origin;
             const Vec3 up = fa.rotation * Vec3{0, 1, 0};
-            const MeshVertex v0{in_a, up, white}, v1{out_a, up, white}, v2{out_b, up, white}, v3{in_b, up, white};
+            const MeshVertex v0{in_a, up, white}, v1{out_a, up, white}, v2{out_b, up, white},
+                v3{in_b, up, white};
             mesh.triangle(v0, v1, v2).triangle(v0, v2, v3);
         }
         for (int column = 0; column < look.columns; column += 2) {
@@ -75,8 +75,7 @@ Mesh flow_mesh(const Spline& spline, float from, float to, float radius, Vec3 or
         const Spline::Frame frame = spline.at_distance(at);
         const float angle = -half_width + half_width * column;
         const Vec3 point = on_wall(frame, radius - 0.06f, angle);
-        return MeshVertex{point - origin, normalized(frame.position - point), white,
-                          {column * 0.5f, at / 6}};
+        return MeshVertex{point - origin, normalized(frame.position - point), white, {column * 0.5f, at / 6}};
     });
     return mesh.finish();
 }
@@ -89,7 +88,8 @@ Object& add_tube(Object& parent, const std::shared_ptr<const Spline>& spline, co
         const float to = std::min(spline->length(), from + look.chunk);
         const Vec3 origin = spline->at_distance((from + to) / 2).position;
         Object& chunk = tube.add_child("Chunk", origin);
-        Model& wall = chunk.add<Model>(chunk_mesh(*spline, from, to, look, origin), Material{.two_sided = true});
+        Model& wall =
+            chunk.add<Model>(chunk_mesh(*spline, from, to, look, origin), Material{.two_sided = true});
         wall.draw_distance = look.draw_distance;
         Object& water = chunk.add_child("Flow");
         Model& flow = water.add<Model>(flow_mesh(*spline, from, to, look.radius, origin),

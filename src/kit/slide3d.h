@@ -10,11 +10,11 @@ namespace kit {
 
 struct TubeLook {
     float radius = 4;
-    float arc = 200;                        ///< degrees of wall, centred on the bottom
+    float arc = 200;  ///< degrees of wall, centred on the bottom
     std::array<host::Paint, 2> stripes{red, yellow};
-    float tile = 3;                         ///< metres along each checker
-    int columns = 10;                       ///< checkers across the wall
-    float chunk = 40;                       ///< metres a model; the rest is culled
+    float tile = 3;    ///< metres along each checker
+    int columns = 10;  ///< checkers across the wall
+    float chunk = 40;  ///< metres a model; the rest is culled
     float draw_distance = 260;
 };
 

@@ -16,9 +16,9 @@ public:
 
     std::vector<host::Ref<host::Object>> hearts;  ///< the HUD's icons
     host::Ref<host::Animator> anim;
-    host::Ref<host::Object> Player;  ///< the normal avatar, hidden while the skateboard is ridden
+    host::Ref<host::Object> Player;      ///< the normal avatar, hidden while the skateboard is ridden
     host::Ref<host::Object> PlayerCube;  ///< carries the spline walker
-    int control = 0;  ///< the mode that the last hit suspended: 0 none, 1 tilt, 2 touch
+    int control = 0;                     ///< the mode that the last hit suspended: 0 none, 1 tilt, 2 touch
     host::Ref<host::Object> LevelFail;
     host::Ref<Service_water> service;
     host::Clip hitSound;

@@ -24,6 +24,7 @@ public:
     Ref<Label> from;
     Ref<Label> to;
 
+    void on_enable() override { on_frame(); }
     void on_frame() override { to->set_text(from->text()); }
 };
 
@@ -88,7 +89,8 @@ void add_avatars(Level& level, Barrier& barrier, skateboard& board, Magnet& magn
     std::vector<Ref<kit::Figure3D>> figures = add_characters(player, rider_height);
     for (const Ref<kit::Figure3D>& figure : figures)
         figure->object().set_local_position(Vec3{0, -0.05f, -0.1f});
-    level.rider.add<CharachterSelection>().Players = {figures[0]->object(), figures[1]->object(), figures[2]->object()};
+    level.rider.add<CharachterSelection>().Players = {figures[0]->object(), figures[1]->object(),
+                                                      figures[2]->object()};
     add_rider_clips(player, figures);
 
     Object& on_board = avatar.add_child("SkateBoardPlayer");
@@ -115,7 +117,8 @@ void add_avatars(Level& level, Barrier& barrier, skateboard& board, Magnet& magn
                     Material{.outline = 0.02f})
         .set_enabled(false);
     Object& glow = avatar.add_child("MagnetEffect", Vec3{0, 0.7f, 0});
-    glow.add<Model>(kit::swim_ring_mesh(kit::violet, 0.9f, 0.05f), Material{.colour = kit::white.with_alpha(0.7f), .lit = false});
+    glow.add<Model>(kit::swim_ring_mesh(kit::violet, 0.9f, 0.05f),
+                    Material{.colour = kit::white.with_alpha(0.7f), .lit = false});
     glow.add<kit::Spin>(Vec3{0, 200, 0});
     glow.hide();
 
@@ -145,8 +148,8 @@ Hud add_hud(Level& level, const LevelDef& def) {
     Object& hud = kit::add_page(level.canvas, "Hud");
     kit::add_icon_button(hud, "Pause", "pause", kit::blue, {{58, -60}, anchor::top_left})
         .on_click(level.manager, &LevelManager::Pause);
-    level.manager.LevelCountText = kit::add_label(hud, "LevelCount", "", kit::outlined(52, kit::yellow.base),
-                                                  {{0, -58}, anchor::top});
+    level.manager.LevelCountText =
+        kit::add_label(hud, "LevelCount", "", kit::outlined(52, kit::yellow.base), {{0, -58}, anchor::top});
     kit::add_label(hud, "LevelName", def.name, kit::outlined(30), {{0, -110}, anchor::top});
     Label& coins = kit::add_counter(hud, "Coins", "kit/coin", {{125, -165}, anchor::top_left});
     Label& bottles = kit::add_counter(hud, "Drinks", "runner/drink", {{125, -235}, anchor::top_left});
@@ -155,10 +158,13 @@ Hud add_hud(Level& level, const LevelDef& def) {
     for (int i = 0; i < 3; ++i) {
         const kit::Place place{{-60 - 70.0f * (2 - i), -60}, anchor::top_right};
         kit::add_image(hud, "HeartEmpty", "runner/heart_empty", 60, place);
-        hearts.emplace_back(kit::add_image(hud, fmt::format("Heart{}", i + 1), "runner/heart", 60, place).object());
+        hearts.emplace_back(
+            kit::add_image(hud, fmt::format("Heart{}", i + 1), "runner/heart", 60, place).object());
     }
-    Object& magnet = kit::add_image(hud, "MagnetIcon", "runner/magnet", 70, {{-60, -140}, anchor::top_right}).object();
-    Object& board = kit::add_image(hud, "BoardIcon", "runner/board", 70, {{-140, -140}, anchor::top_right}).object();
+    Object& magnet =
+        kit::add_image(hud, "MagnetIcon", "runner/magnet", 70, {{-60, -140}, anchor::top_right}).object();
+    Object& board =
+        kit::add_image(hud, "BoardIcon", "runner/board", 70, {{-140, -140}, anchor::top_right}).object();
     magnet.add<kit::PopIn>();
     board.add<kit::PopIn>();
     magnet.hide();
@@ -191,8 +197,12 @@ void add_pickup_rules(Level& level, const Hud& hud) {
     drinks.bottles = hud.bottles;
     drinks.bottlesound = gulp;
     drinks.bottlemagic = add_burst(level.canvas, "BottleMagic",
-                                   {.art = "kit/spark", .colours = {kit::cyan.base, kit::white}, .burst = 18,
-                                    .life = {0.4f, 0.8f}, .speed = {2, 5}, .size = {0.3f, 0.6f}},
+                                   {.art = "kit/spark",
+                                    .colours = {kit::cyan.base, kit::white},
+                                    .burst = 18,
+                                    .life = {0.4f, 0.8f},
+                                    .speed = {2, 5},
+                                    .size = {0.3f, 0.6f}},
                                    {0, -330});
 
     AudioSource& jingle = rider.add_child("KeySound").add<AudioSource>();
@@ -206,10 +216,10 @@ void add_pickup_rules(Level& level, const Hud& hud) {
     heart& hearts = rider.add<heart>();
     hearts.hearts = hud.hearts;
     hearts.heartaudio = chime;
-    hearts.heartparticle = add_burst(level.canvas, "HeartParticle",
-                                     {.art = "runner/heart", .burst = 12, .life = {0.6f, 1}, .speed = {1, 3},
-                                      .size = {0.4f, 0.7f}},
-                                     {-130, 560});
+    hearts.heartparticle = add_burst(
+        level.canvas, "HeartParticle",
+        {.art = "runner/heart", .burst = 12, .life = {0.6f, 1}, .speed = {1, 3}, .size = {0.4f, 0.7f}},
+        {-130, 560});
 
     AudioSource& hum = rider.add_child("MagnetSound").add<AudioSource>();
     hum.clip = "runner/magnet";
@@ -228,9 +238,15 @@ void add_pickup_rules(Level& level, const Hud& hud) {
     Bucket& bucket = rider.add<Bucket>();
     bucket.splash = splash;
     bucket.waterdroplets = add_burst(level.canvas, "WaterDrops",
-                                     {.art = "runner/drop", .colours = {rgb(0xbdf3ff), kit::white}, .rate = 60,
-                                      .life = {0.6f, 1}, .speed = {6, 10}, .size = {0.2f, 0.45f},
-                                      .direction = {0, -1, 0}, .spread = 10, .area = {12, 0, 0}},
+                                     {.art = "runner/drop",
+                                      .colours = {rgb(0xbdf3ff), kit::white},
+                                      .rate = 60,
+                                      .life = {0.6f, 1},
+                                      .speed = {6, 10},
+                                      .size = {0.2f, 0.45f},
+                                      .direction = {0, -1, 0},
+                                      .spread = 10,
+                                      .area = {12, 0, 0}},
                                      {0, 520});
 
     Barrier& barrier = rider.add<Barrier>();
@@ -249,31 +265,37 @@ Panels add_panels(Level& level) {
     Object& canvas = level.canvas;
 
     kit::Dialog pause = kit::add_dialog(canvas, "PausePanel", "暂停", {560, 560}, kit::blue);
-    kit::add_button(pause.panel, "Resume", {.text = "继续", .icon = "kit/icons/play", .size = {380, 104}}, {{0, 80}})
+    kit::add_button(pause.panel, "Resume", {.text = "继续", .icon = "kit/icons/play", .size = {380, 104}},
+                    {{0, 80}})
         .on_click(manager, &LevelManager::Resume);
-    kit::add_button(pause.panel, "Restart", {.text = "重来", .icon = "kit/icons/restart", .paint = kit::orange, .size = {380, 104}},
+    kit::add_button(pause.panel, "Restart",
+                    {.text = "重来", .icon = "kit/icons/restart", .paint = kit::orange, .size = {380, 104}},
                     {{0, -40}})
         .on_click(manager, &LevelManager::Restart);
-    kit::add_button(pause.panel, "Home", {.text = "菜单", .icon = "kit/icons/home", .paint = kit::violet, .size = {380, 104}},
+    kit::add_button(pause.panel, "Home",
+                    {.text = "菜单", .icon = "kit/icons/home", .paint = kit::violet, .size = {380, 104}},
                     {{0, -160}})
         .on_click(manager, &LevelManager::Home);
     manager.pausepannal = pause.root;
 
     kit::Dialog fail = kit::add_dialog(canvas, "LevelFail", "撞晕啦", {600, 640}, kit::red);
     kit::add_label(fail.panel, "Hint", "用钥匙或看视频，接着滑！", kit::plain(34), {{0, 170}});
-    Button& by_key = kit::add_button(fail.panel, "SaveMe", {.text = "钥匙复活", .icon = "runner/key", .size = {420, 110}},
-                                     {{0, 50}});
+    Button& by_key = kit::add_button(
+        fail.panel, "SaveMe", {.text = "钥匙复活", .icon = "runner/key", .size = {420, 110}}, {{0, 50}});
     by_key.on_click(manager, &LevelManager::SaveMe);
-    Button& by_video = kit::add_button(fail.panel, "SaveMe_Video",
-                                       {.text = "看视频复活", .icon = "kit/icons/video", .paint = kit::orange, .size = {420, 110}},
-                                       {{0, 50}});
+    Button& by_video = kit::add_button(
+        fail.panel, "SaveMe_Video",
+        {.text = "看视频复活", .icon = "kit/icons/video", .paint = kit::orange, .size = {420, 110}},
+        {{0, 50}});
     by_video.on_click(manager, &LevelManager::SaveMe);
     manager.KeySave = by_key.object();
     manager.VideoSave = by_video.object();
-    kit::add_button(fail.panel, "Restart", {.text = "重来", .icon = "kit/icons/restart", .paint = kit::blue, .size = {250, 100}},
+    kit::add_button(fail.panel, "Restart",
+                    {.text = "重来", .icon = "kit/icons/restart", .paint = kit::blue, .size = {250, 100}},
                     {{-140, -90}})
         .on_click(manager, &LevelManager::Restart);
-    kit::add_button(fail.panel, "Home", {.text = "菜单", .icon = "kit/icons/home", .paint = kit::violet, .size = {250, 100}},
+    kit::add_button(fail.panel, "Home",
+                    {.text = "菜单", .icon = "kit/icons/home", .paint = kit::violet, .size = {250, 100}},
                     {{140, -90}})
         .on_click(manager, &LevelManager::Home);
     fail.panel.add<TotalKeys>().keys = kit::add_counter(fail.panel, "Keys", "runner/key", {{0, -210}});
@@ -287,18 +309,21 @@ Panels add_panels(Level& level) {
 
     kit::Dialog complete = kit::add_dialog(canvas, "LevelComplete", "过关啦！", {620, 720}, kit::green);
     for (int i = 0; i < 3; ++i)
-        kit::add_image(complete.panel, "Star", "kit/star", i == 1 ? 120 : 96, {{-150.0f + 150 * i, i == 1 ? 200.0f : 180.0f}})
+        kit::add_image(complete.panel, "Star", "kit/star", i == 1 ? 120 : 96,
+                       {{-150.0f + 150 * i, i == 1 ? 200.0f : 180.0f}})
             .object()
             .add<kit::PopIn>(0.2f + 0.15f * i);
     CopyText& earned = complete.panel.add<CopyText>();
     earned.from = manager.Coins;
     earned.to = kit::add_counter(complete.panel, "Earned", "kit/coin", {{0, 70}});
-    Button& triple = kit::add_button(complete.panel, "ThreeCoins",
-                                     {.text = "三倍金币", .icon = "kit/icons/video", .paint = kit::orange, .size = {420, 104}},
-                                     {{0, -50}});
+    Button& triple = kit::add_button(
+        complete.panel, "ThreeCoins",
+        {.text = "三倍金币", .icon = "kit/icons/video", .paint = kit::orange, .size = {420, 104}},
+        {{0, -50}});
     triple.on_click(manager, &LevelManager::ThreeCoins);
     manager.VideoThree = triple.object();
-    kit::add_button(complete.panel, "Next", {.text = "下一关", .icon = "kit/icons/next", .size = {420, 104}}, {{0, -165}})
+    kit::add_button(complete.panel, "Next", {.text = "下一关", .icon = "kit/icons/next", .size = {420, 104}},
+                    {{0, -165}})
         .on_click(manager, &LevelManager::Next);
     kit::add_icon_button(complete.panel, "Restart", "restart", kit::blue, {{-230, -270}})
         .on_click(manager, &LevelManager::Restart);
@@ -314,8 +339,10 @@ Panels add_panels(Level& level) {
 
 void add_control_choice(Level& level) {
     Object& canvas = level.canvas;
-    Object& left = kit::add_image(canvas, "LeftMark", "runner/arrow", 150, {{110, 170}, anchor::bottom_left}).object();
-    Sprite& right_arrow = kit::add_image(canvas, "RightMark", "runner/arrow", 150, {{-110, 170}, anchor::bottom_right});
+    Object& left =
+        kit::add_image(canvas, "LeftMark", "runner/arrow", 150, {{110, 170}, anchor::bottom_left}).object();
+    Sprite& right_arrow =
+        kit::add_image(canvas, "RightMark", "runner/arrow", 150, {{-110, 170}, anchor::bottom_right});
     right_arrow.flip_x = true;
     for (Object* mark : {&left, &right_arrow.object()})
         mark->get<Sprite>().colour = kit::white.with_alpha(0.55f);
@@ -323,13 +350,17 @@ void add_control_choice(Level& level) {
     kit::Dialog choice = kit::add_dialog(canvas, "ChooseControl", "怎么操控？", {640, 660}, kit::blue);
     choice.root.show();
     choosecontrol& chooser = choice.root.add<choosecontrol>();
-    kit::add_label(choice.panel, "Hint", "躲开木桶和栏杆，吃掉金币！\n冲到终点的泳池就过关", kit::plain(34), {{0, 170}});
-    kit::add_button(choice.panel, "Tilt", {.text = "倾斜手机", .icon = "runner/phone", .paint = kit::orange, .size = {460, 120}},
+    kit::add_label(choice.panel, "Hint", "躲开木桶和栏杆，吃掉金币！\n冲到终点的泳池就过关", kit::plain(34),
+                   {{0, 170}});
+    kit::add_button(choice.panel, "Tilt",
+                    {.text = "倾斜手机", .icon = "runner/phone", .paint = kit::orange, .size = {460, 120}},
                     {{0, 30}})
         .on_click(chooser, &choosecontrol::Tilt);
-    kit::add_button(choice.panel, "Touch", {.text = "按住两边", .icon = "kit/icons/hand", .size = {460, 120}}, {{0, -110}})
+    kit::add_button(choice.panel, "Touch", {.text = "按住两边", .icon = "kit/icons/hand", .size = {460, 120}},
+                    {{0, -110}})
         .on_click(chooser, &choosecontrol::Touch);
-    kit::add_label(choice.panel, "Tip", "按右边往右滑，按左边往左滑", kit::plain(28, kit::grey.shade), {{0, -225}});
+    kit::add_label(choice.panel, "Tip", "按右边往右滑，按左边往左滑", kit::plain(28, kit::grey.shade),
+                   {{0, -225}});
     chooser.choosecontrolpannal = choice.root;
     chooser.left = left;
     chooser.right = right_arrow.object();
@@ -344,9 +375,16 @@ void add_finish(Level& level, const Panels& panels, Object& pool) {
     splash.clip = "runner/splash";
     finish.watersplash = splash;
     finish.rain = add_burst(level.canvas, "Rain",
-                            {.art = "runner/drop", .colours = {rgb(0xbdf3ff), kit::white}, .burst = 40, .rate = 30,
-                             .life = {0.7f, 1.2f}, .speed = {4, 9}, .size = {0.25f, 0.5f}, .direction = {0, 1, 0},
-                             .spread = 50, .gravity = {0, -14, 0}},
+                            {.art = "runner/drop",
+                             .colours = {rgb(0xbdf3ff), kit::white},
+                             .burst = 40,
+                             .rate = 30,
+                             .life = {0.7f, 1.2f},
+                             .speed = {4, 9},
+                             .size = {0.25f, 0.5f},
+                             .direction = {0, 1, 0},
+                             .spread = 50,
+                             .gravity = {0, -14, 0}},
                             {0, -300});
     finish.rainimage = kit::add_image(level.canvas, "RainImage", "runner/splash", 420, {{0, -260}}).object();
     finish.rainimage->add<kit::PopIn>();
@@ -389,12 +427,13 @@ void build_level_scene() {
     cube.add<speedup>();
     Object& rider = cube.add_child("Rider");
     rider.tag = "Player";
-    rider.add<Collider3D>(Sphere{0.45f, {0, -(tube::radius - tube::ride_height), 0}}, Surface{.trigger = true});
+    rider.add<Collider3D>(Sphere{0.45f, {0, -(tube::radius - tube::ride_height), 0}},
+                          Surface{.trigger = true});
     rider.add<MovePlayer1>();
 
     FollowCamera& follow = camera.object().add<FollowCamera>();
     follow.target = cube;
-    follow.offset = {0, 1.4f, -8.5f};
+    follow.offset = {0, 2.2f, -8.5f};
     follow.aim = {0, -2.6f, 7};
     follow.blend = 0;
     follow.field_of_view = 62;
@@ -409,6 +448,9 @@ void build_level_scene() {
     const Panels panels = add_panels(level);
     barrier.LevelFail = panels.fail;
     add_finish(level, panels, *track.pool);
+    // The splash goes under the panels that it leads to.
+    for (const char* name : {"PausePanel", "LevelFail", "NotEnoughKeys", "LevelComplete", "Loading"})
+        canvas.child(name).bring_to_front();
     add_control_choice(level);
     kit::add_music("runner/ride", "Music");
 }

@@ -44,14 +44,16 @@ void add_backdrop() {
     for (int i = 0; i < std::ssize(islands); ++i) {
         Object& island = world.add_child("Island", islands[i]);
         island.set_local_euler({0, 40.0f * i, 0});
-        island.add<Model>(kit::island_mesh(rgb(0xffe3a3), 4 + i, 6 + i, 1.2f - 0.5f * i), Material{.outline = 0.06f});
+        island.add<Model>(kit::island_mesh(rgb(0xffe3a3), 4 + i, 6 + i, 1.2f - 0.5f * i),
+                          Material{.outline = 0.06f});
     }
 }
 
 Object& add_display(std::vector<Ref<kit::Figure3D>>& figures) {
     Object& display = add_object("ModeCharacter", Vec3{0, -0.1f, 0});
     display.set_local_euler({0, 200, 0});  // facing the camera, a little turned
-    display.add_child("Ring", Vec3{0, 0.35f, 0}).add<Model>(kit::swim_ring_mesh(kit::red, 0.9f, 0.38f), Material{.outline = 0.04f});
+    display.add_child("Ring", Vec3{0, 0.35f, 0})
+        .add<Model>(kit::swim_ring_mesh(kit::red, 0.9f, 0.38f), Material{.outline = 0.04f});
     display.add<kit::Sway>(kit::SwayDef{.move = {0, 0.08f}, .turn = 3, .seconds = 2.6f});
     figures = add_characters(display, display_height);
     for (const Ref<kit::Figure3D>& figure : figures)
@@ -68,7 +70,8 @@ void add_wallet(Menu& menu, Object& page) {
     TotalKeys& keys = page.add<TotalKeys>();
     keys.keys = kit::add_counter(page, "Keys", "runner/key", {{250, -210}, anchor::top_left});
     const auto add_plus = [&](const char* name, float y) -> Button& {
-        return kit::add_button(page, name, {.text = "+", .paint = kit::green, .size = {72, 72}}, {{392, y}, anchor::top_left});
+        return kit::add_button(page, name, {.text = "+", .paint = kit::green, .size = {72, 72}},
+                               {{392, y}, anchor::top_left});
     };
     Button& add_coin = add_plus("GetCoins", -60);
     add_coin.on_click(coins, &TotalCoins::GetCoins);
@@ -104,17 +107,18 @@ Object& add_badge(Object& view) {
 }
 
 template <class View, class Method>
-View& add_paid_view(Object& page, std::string name, std::string_view caption, Method buy, std::string_view buy_name,
-                    Art currency, std::string_view short_text) {
+View& add_paid_view(Object& page, std::string name, std::string_view caption, Method buy,
+                    std::string_view buy_name, Art currency, std::string_view short_text) {
     Object& object = add_item_view(page, std::move(name), caption);
     View& view = object.add<View>();
     view.Select = add_badge(object);
-    Label& price = kit::add_pill(object, "BuyText", std::to_string(view.price.amount), {190, 64}, {{-100, 20}});
+    Label& price =
+        kit::add_pill(object, "BuyText", std::to_string(view.price.amount), {190, 64}, {{-100, 20}});
     kit::add_image(*price.object().parent(), "Icon", currency, 50, {{28, 0}, anchor::left});
     price.object().set_local_position(Vec2{22, 0});
     view.BuyText = price.object().parent();
-    view.Buy = kit::add_button(object, std::string{buy_name}, {.text = "购买", .paint = kit::orange, .size = {190, 84}},
-                               {{110, 20}})
+    view.Buy = kit::add_button(object, std::string{buy_name},
+                               {.text = "购买", .paint = kit::orange, .size = {190, 84}}, {{110, 20}})
                    .on_click(view, buy)
                    .object();
     view.tip = add_tip(object, short_text);
@@ -134,13 +138,14 @@ View& add_free_view(Object& page, std::string name, std::string_view caption) {
 
 void add_tabs(Menu& menu, Object& panel) {
     constexpr std::array<std::string_view, 3> captions{"角色", "帽子", "泳镜"};
-    const std::array<void (mainmenumanager::*)(), 3> opens{
-        &mainmenumanager::Charachterselection, &mainmenumanager::CabsSelection, &mainmenumanager::GoggleSelection};
+    const std::array<void (mainmenumanager::*)(), 3> opens{&mainmenumanager::Charachterselection,
+                                                           &mainmenumanager::CabsSelection,
+                                                           &mainmenumanager::GoggleSelection};
     const std::array<std::string_view, 3> names{"Charachterselection", "CabsSelection", "GoggleSelection"};
     for (int tab = 0; tab < 3; ++tab) {
         const kit::Place place{{-200.0f + 200 * tab, 75}, anchor::top};
-        kit::add_button(panel, std::string{names[tab]}, {.text = std::string{captions[tab]}, .paint = kit::grey, .size = {180, 80}},
-                        place)
+        kit::add_button(panel, std::string{names[tab]},
+                        {.text = std::string{captions[tab]}, .paint = kit::grey, .size = {180, 80}}, place)
             .on_click(menu.manager, opens[tab]);
         Label& chosen = kit::add_ribbon(panel, "Header", captions[tab], {180, 80}, kit::blue, place);
         menu.manager.SelectionImages.emplace_back(chosen.object().parent());
@@ -151,10 +156,12 @@ void add_tabs(Menu& menu, Object& panel) {
 void add_character_views(Menu& menu, const std::vector<Ref<kit::Figure3D>>& figures) {
     Object& page = *menu.manager.Selections[0];
     SelectIrsa& irsa = add_free_view<SelectIrsa>(page, "Irsa", characters[0].name);
-    BuyMalise& malise = add_paid_view<BuyMalise>(page, "Malise", characters[1].name, &BuyMalise::BuyMaliseCharachter,
-                                                 "BuyMaliseCharachter", "kit/coin", "金币不够啦");
-    buytorvin& torvin = add_paid_view<buytorvin>(page, "Torvin", characters[2].name, &buytorvin::BuyTorvinCharachter,
-                                                 "BuyTorvinCharachter", "kit/coin", "金币不够啦");
+    BuyMalise& malise =
+        add_paid_view<BuyMalise>(page, "Malise", characters[1].name, &BuyMalise::BuyMaliseCharachter,
+                                 "BuyMaliseCharachter", "kit/coin", "金币不够啦");
+    buytorvin& torvin =
+        add_paid_view<buytorvin>(page, "Torvin", characters[2].name, &buytorvin::BuyTorvinCharachter,
+                                 "BuyTorvinCharachter", "kit/coin", "金币不够啦");
     irsa.othersPrice = {malise.BuyText, malise.Buy, torvin.BuyText, torvin.Buy};
     malise.othersPrice = {torvin.Buy, torvin.BuyText};
     torvin.othersPrice = {malise.BuyText, malise.Buy};
@@ -166,10 +173,10 @@ void add_character_views(Menu& menu, const std::vector<Ref<kit::Figure3D>>& figu
 void add_cap_views(Menu& menu, const std::vector<Ref<Object>>& caps) {
     Object& page = *menu.manager.Selections[1];
     activecab1select& first = add_free_view<activecab1select>(page, "Cab1", cap_names[0]);
-    buycab2& second = add_paid_view<buycab2>(page, "Cab2", cap_names[1], &buycab2::BuyCab2, "BuyCab2", "runner/drink",
-                                             "饮料不够啦");
-    buycab3& third = add_paid_view<buycab3>(page, "Cab3", cap_names[2], &buycab3::BuyCab2, "BuyCab3", "runner/drink",
-                                            "饮料不够啦");
+    buycab2& second = add_paid_view<buycab2>(page, "Cab2", cap_names[1], &buycab2::BuyCab2, "BuyCab2",
+                                             "runner/drink", "饮料不够啦");
+    buycab3& third = add_paid_view<buycab3>(page, "Cab3", cap_names[2], &buycab3::BuyCab2, "BuyCab3",
+                                            "runner/drink", "饮料不够啦");
     first.othersPrice = {second.BuyText, second.Buy, third.BuyText, third.Buy};
     second.othersPrice = {third.BuyText, third.Buy};
     third.othersPrice = {second.BuyText, second.Buy};
@@ -192,7 +199,8 @@ void add_goggle_views(Menu& menu, const std::vector<Ref<Object>>& goggles) {
 void add_selection(Menu& menu, const std::vector<Ref<kit::Figure3D>>& figures,
                    const std::vector<Ref<Object>>& caps, const std::vector<Ref<Object>>& goggles) {
     Object& page = kit::add_page(menu.canvas, "CharachterSelectionScene");
-    kit::add_back_button(page, "backfromcharachterselection").on_click(menu.manager, &mainmenumanager::backfromcharachterselection);
+    kit::add_back_button(page, "backfromcharachterselection")
+        .on_click(menu.manager, &mainmenumanager::backfromcharachterselection);
     Object& panel = kit::add_panel(page, "Shop", {690, 420}, {{0, 240}, anchor::bottom});
     add_tabs(menu, panel);
     add_character_views(menu, figures);
@@ -203,7 +211,8 @@ void add_selection(Menu& menu, const std::vector<Ref<kit::Figure3D>>& figures,
         menu.manager.Cabs[i]->hide();
     }
     menu.manager.Gogglles[1]->hide();
-    kit::add_button(panel, "SelectCharachter", {.text = "出发！", .icon = "kit/icons/play", .paint = kit::red, .size = {420, 110}},
+    kit::add_button(panel, "SelectCharachter",
+                    {.text = "出发！", .icon = "kit/icons/play", .paint = kit::red, .size = {420, 110}},
                     {{0, 80}, anchor::bottom})
         .on_click(menu.manager, &mainmenumanager::SelectCharachter);
     kit::add_icon_button(page, "LeftClick", "back", kit::yellow, {{70, 40}, anchor::left})
@@ -216,7 +225,8 @@ void add_selection(Menu& menu, const std::vector<Ref<kit::Figure3D>>& figures,
 
 void add_level_select(Menu& menu) {
     Object& page = kit::add_page(menu.canvas, "LevelSElection");
-    kit::add_back_button(page, "backfromlevelselection").on_click(menu.manager, &mainmenumanager::backfromlevelselection);
+    kit::add_back_button(page, "backfromlevelselection")
+        .on_click(menu.manager, &mainmenumanager::backfromlevelselection);
     Object& panel = kit::add_panel(page, "Levels", {660, 900}, {{0, -60}});
     kit::add_ribbon(panel, "Heading", "选择关卡", {360, 96}, kit::blue, {{0, -4}, anchor::top});
     lockmanager& locks = page.add<lockmanager>();
@@ -224,7 +234,10 @@ void add_level_select(Menu& menu) {
         const int number = i + 1;
         const Vec2 at = kit::grid_cell(i, level_count, 3, {190, 150}) + Vec2{0, -20};
         Button& button = kit::add_button(panel, fmt::format("SelectLevel_{}", number),
-                                         {.text = std::to_string(number), .paint = i < 5 ? kit::green : i < 10 ? kit::orange : kit::red,
+                                         {.text = std::to_string(number),
+                                          .paint = i < 5    ? kit::green
+                                                   : i < 10 ? kit::orange
+                                                            : kit::red,
                                           .size = {160, 124}},
                                          {at});
         button.on_click([manager = Ref<mainmenumanager>{menu.manager}, number] {
@@ -249,7 +262,8 @@ void add_mission_panel(Menu& menu, Object& page) {
     for (int n = 1; n <= std::ssize(missions()); ++n) {
         Object& set = kit::add_page(dialog.panel, fmt::format("MissionSet{}", n));
         const Mission& mission = missions()[n - 1];
-        kit::add_label(set, "Number", fmt::format("第 {} / 9 个任务", n), kit::plain(36, kit::orange.shade), {{0, 210}});
+        kit::add_label(set, "Number", fmt::format("第 {} / 9 个任务", n), kit::plain(36, kit::orange.shade),
+                       {{0, 210}});
         kit::add_label(set, "Text", mission.text, kit::plain(38), {{0, 60}});
         kit::add_pill(set, "Prize", fmt::format("奖励：{}", mission.prize), {420, 70}, {{0, -110}});
         sets.MissionSets.emplace_back(set);
@@ -264,13 +278,14 @@ void add_mission_panel(Menu& menu, Object& page) {
     complete1& days = dialog.panel.add<complete1>();
     kit::add_label(dialog.panel, "Days", "七日打卡", kit::plain(28, kit::grey.shade), {{0, -215}});
     for (int day = 0; day < 7; ++day) {
-        days.daily.emplace_back(
-            kit::add_image(dialog.panel, fmt::format("Day{}", day + 1), "kit/star_empty", 46, {{-195.0f + 65 * day, -265}})
-                .object());
+        days.daily.emplace_back(kit::add_image(dialog.panel, fmt::format("Day{}", day + 1), "kit/star_empty",
+                                               46, {{-195.0f + 65 * day, -265}})
+                                    .object());
     }
     kit::add_icon_button(dialog.panel, "CloseMissions", "close", kit::red, {{-10, -10}, anchor::top_right})
         .on_click([root = Ref<Object>{dialog.root}] { root->hide(); });
-    kit::add_button(page, "OpenMissions", {.text = "任务", .icon = "kit/star", .paint = kit::orange, .size = {300, 104}},
+    kit::add_button(page, "OpenMissions",
+                    {.text = "任务", .icon = "kit/star", .paint = kit::orange, .size = {300, 104}},
                     {{-165, 215}, anchor::bottom})
         .on_click([root = Ref<Object>{dialog.root}] { root->show(); });
 }
@@ -291,23 +306,26 @@ void add_wheel(Menu& menu, Object& page, Object& coin_counter) {
                                          divider.add<Rect>(Vec2{520, 520});
                                          kit::add_image(divider, "Line", "runner/divider", 260, {{0, 130}});
                                      }};
-    const Template slice{"Slice", [](Object& part) {
-                             part.add<Rect>(Vec2{520, 520});
-                             RoulettePart_water& view = part.add<RoulettePart_water>();
-                             Sprite& base = part.add_child("Base").add<Sprite>(Art{"runner/disc"});
-                             base.object().add<Rect>(Vec2{520, 520});
-                             base.fill = Sprite::Fill::clockwise;
-                             view.Base = base;
-                             // Captions hang on spokes, which the slice turns to its middle.
-                             const auto spoke = [&base](const char* name) -> Object& {
-                                 return kit::add_box(base.object(), name, {520, 520});
-                             };
-                             view.message = kit::add_label(spoke("Spoke"), "Message", "", kit::outlined(48), {{0, 185}});
-                             view.subText = kit::add_label(spoke("SubSpoke"), "SubText", "", kit::plain(26), {{0, 140}});
-                             view.icon = kit::add_image(spoke("IconSpoke"), "Icon", "kit/coin", 56, {{0, 95}});
-                         }};
-    const std::array<std::pair<float, int>, 6> prizes{{{0.28f, 100}, {0.16f, 200}, {0.2f, 100}, {0.08f, 300}, {0.14f, 200}, {0.14f, 100}}};
-    const std::array<Rgba, 6> colours{kit::red.base, kit::yellow.base, kit::blue.base, kit::violet.base, kit::green.base, kit::orange.base};
+    const Template slice{
+        "Slice", [](Object& part) {
+            part.add<Rect>(Vec2{520, 520});
+            RoulettePart_water& view = part.add<RoulettePart_water>();
+            Sprite& base = part.add_child("Base").add<Sprite>(Art{"runner/disc"});
+            base.object().add<Rect>(Vec2{520, 520});
+            base.fill = Sprite::Fill::clockwise;
+            view.Base = base;
+            // Captions hang on spokes, which the slice turns to its middle.
+            const auto spoke = [&base](const char* name) -> Object& {
+                return kit::add_box(base.object(), name, {520, 520});
+            };
+            view.message = kit::add_label(spoke("Spoke"), "Message", "", kit::outlined(48), {{0, 185}});
+            view.subText = kit::add_label(spoke("SubSpoke"), "SubText", "", kit::plain(26), {{0, 140}});
+            view.icon = kit::add_image(spoke("IconSpoke"), "Icon", "kit/coin", 56, {{0, 95}});
+        }};
+    const std::array<std::pair<float, int>, 6> prizes{
+        {{0.28f, 100}, {0.16f, 200}, {0.2f, 100}, {0.08f, 300}, {0.14f, 200}, {0.14f, 100}}};
+    const std::array<Rgba, 6> colours{kit::red.base,    kit::yellow.base, kit::blue.base,
+                                      kit::violet.base, kit::green.base,  kit::orange.base};
     for (int i = 0; i < std::ssize(prizes); ++i) {
         const auto [probability, coins] = prizes[i];
         RouletteUI_water::RewardData data{.probability = probability,
@@ -317,7 +335,7 @@ void add_wheel(Menu& menu, Object& page, Object& coin_counter) {
                                           .baseColor = colours[i],
                                           .textColor = kit::white,
                                           .PartBasePrefab = slice};
-        void (RouletteUI_water::*reward)() = coins == 100 ? &RouletteUI_water::RewardOfAddCoinsOne
+        void (RouletteUI_water::*reward)() = coins == 100   ? &RouletteUI_water::RewardOfAddCoinsOne
                                              : coins == 200 ? &RouletteUI_water::RewardOfAddCoinsTwo
                                                             : &RouletteUI_water::RewardOfAddCoinsThree;
         data.action = [ref = Ref<RouletteUI_water>{wheel}, reward] {
@@ -327,8 +345,9 @@ void add_wheel(Menu& menu, Object& page, Object& coin_counter) {
         wheel.rewards.push_back(std::move(data));
     }
 
-    Button& spin = kit::add_button(veil, "StartSssR", {.text = "转一次", .icon = "kit/icons/play", .paint = kit::red, .size = {360, 110}},
-                                   {{0, -330}});
+    Button& spin = kit::add_button(
+        veil, "StartSssR",
+        {.text = "转一次", .icon = "kit/icons/play", .paint = kit::red, .size = {360, 110}}, {{0, -330}});
     wheel.StartSpinButton = spin;
     wheel.BackButton = kit::add_back_button(veil, "BackButton");
     Object& view = kit::add_panel(veil, "RewardView", {420, 300}, {{0, 60}});
@@ -336,16 +355,21 @@ void add_wheel(Menu& menu, Object& page, Object& coin_counter) {
     wheel.RewardViewBase = view;
     wheel.RewardViewIcon = kit::add_image(view, "Icon", "kit/coin", 130, {{0, 40}});
     wheel.RewardViewName = kit::add_label(view, "Name", "", kit::plain(52), {{0, -90}});
-    wheel.coinsPrefab = {"FlyingCoin", [](Object& coin) { coin.add<Sprite>(Art{"kit/coin"}).size = {64, 64}; }};
+    wheel.coinsPrefab = {"FlyingCoin", [](Object& coin) {
+                             coin.add<Sprite>(Art{"kit/coin"}).size = {64, 64};
+                         }};
     wheel.targetPos = coin_counter;
     wheel.sound = veil.add<AudioSource>();
     wheel.tick = "kit/tick";
     wheel.won = "kit/reward";
 
-    Button& open = kit::add_button(page, "OpenRoulette", {.text = "转盘", .icon = "runner/wheel_icon", .paint = kit::violet, .size = {300, 104}},
-                                   {{165, 215}, anchor::bottom});
+    Button& open = kit::add_button(
+        page, "OpenRoulette",
+        {.text = "转盘", .icon = "runner/wheel_icon", .paint = kit::violet, .size = {300, 104}},
+        {{165, 215}, anchor::bottom});
     open.on_click([veil = Ref<Object>{veil}] { veil->show(); });
-    Object& badge = kit::add_image(open.object(), "Video", "kit/icons/video", 44, {{-6, 6}, anchor::top_right}).object();
+    Object& badge =
+        kit::add_image(open.object(), "Video", "kit/icons/video", 44, {{-6, 6}, anchor::top_right}).object();
     menu.manager.panReward = badge;
 }
 
@@ -354,7 +378,8 @@ void add_main_menu(Menu& menu) {
     kit::add_icon_button(page, "backMainUI", "home", kit::grey, {{-60, -60}, anchor::top_right})
         .on_click(menu.manager, &mainmenumanager::backMainUI);
     Object& buttons = kit::add_page(page, "MenuButtons");
-    kit::add_button(buttons, "GoToMain", {.text = "开始游戏", .paint = kit::red, .size = {620, 130}}, {{0, 80}, anchor::bottom})
+    kit::add_button(buttons, "GoToMain", {.text = "开始游戏", .paint = kit::red, .size = {620, 130}},
+                    {{0, 80}, anchor::bottom})
         .on_click(menu.manager, &mainmenumanager::GoToMain);
     add_mission_panel(menu, buttons);
     menu.manager.menuBtns = buttons;
@@ -364,8 +389,10 @@ void add_main_menu(Menu& menu) {
     if (store().get_int("PrivacyPolicy") == 0) {
         buttons.hide();
         Object& notice = kit::add_panel(page, "Privacy", {620, 360}, {{0, 250}, anchor::bottom});
-        kit::add_label(notice, "Text", "欢迎来到水上乐园！\n我们只在本机保存你的进度", kit::plain(34), {{0, 60}});
-        Button& agree = kit::add_button(notice, "waitforPolicy", {.text = "同意", .size = {300, 100}}, {{0, -100}});
+        kit::add_label(notice, "Text", "欢迎来到水上乐园！\n我们只在本机保存你的进度", kit::plain(34),
+                       {{0, 60}});
+        Button& agree =
+            kit::add_button(notice, "waitforPolicy", {.text = "同意", .size = {300, 100}}, {{0, -100}});
         agree.on_click(menu.manager, &mainmenumanager::waitforPolicy);
         agree.on_click([notice = Ref<Object>{notice}] { notice->hide(); });
     }
@@ -392,7 +419,8 @@ void build_menu_scene() {
     const auto [caps, goggles] = add_headwear(display, figures);
 
     Object& canvas = add_canvas("Canvas");
-    kit::add_label(canvas, "Title", "Tavrinox", kit::outlined(120, kit::yellow.base), {{0, -300}, anchor::top})
+    kit::add_label(canvas, "Title", "Tavrinox", kit::outlined(120, kit::yellow.base),
+                   {{0, -300}, anchor::top})
         .object()
         .add<kit::PopIn>();
     Menu menu{manager, canvas, service, mirror};
@@ -410,8 +438,9 @@ void build_menu_scene() {
     manager.Loading = loading;
 
     Velda::RewardUIController_water& popup =
-        shell::add_daily_gift<Velda::DailyRewardController_water, RewardUIManager_water, Velda::RewardUIController_water>(
-            canvas, kit::add_page(canvas, "Gift"), {{-90, -150}, anchor::top_right});
+        shell::add_daily_gift<Velda::DailyRewardController_water, RewardUIManager_water,
+                              Velda::RewardUIController_water>(canvas, kit::add_page(canvas, "Gift"),
+                                                               {{-90, -150}, anchor::top_right});
     popup.modeCharacter = display;
     kit::add_music("runner/menu", "Audio Source");
 }

@@ -18,8 +18,8 @@ struct Mission {
     std::vector<SavedFlag> owns;  ///< items that must be owned
     SavedInt reward_key;
     int reward;
-    std::string text;    ///< what the panel asks for
-    std::string prize;   ///< what it pays
+    std::string text;   ///< what the panel asks for
+    std::string prize;  ///< what it pays
 
     /// The row's own conditions, whatever the chain says.
     bool met(int coins_threshold) const;

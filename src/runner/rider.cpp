@@ -14,9 +14,11 @@ constexpr float head = kit::body::head_radius;
 Mesh hair_mesh(int character) {
     MeshBuilder hair;
     if (character == 0) {
-        hair.paint(rgb(0x6b3b1f)).sphere({0, head * 0.35f, -head * 0.15f}, {head * 1.05f, head * 0.8f, head * 1.0f});
+        hair.paint(rgb(0x6b3b1f))
+            .sphere({0, head * 0.35f, -head * 0.15f}, {head * 1.05f, head * 0.8f, head * 1.0f});
     } else if (character == 1) {
-        hair.paint(rgb(0xffd23f)).sphere({0, head * 0.3f, -head * 0.2f}, {head * 1.08f, head * 0.85f, head * 1.05f});
+        hair.paint(rgb(0xffd23f))
+            .sphere({0, head * 0.3f, -head * 0.2f}, {head * 1.08f, head * 0.85f, head * 1.05f});
         hair.limb({0, head * 0.2f, -head * 1.0f}, {0, -head * 1.3f, -head * 1.5f}, head * 0.35f, head * 0.2f);
     } else {
         hair.paint(rgb(0x232946));
@@ -32,15 +34,18 @@ Mesh cap_mesh(int cap) {
     MeshBuilder mesh;
     if (cap == 0) {
         mesh.paint(kit::red.base).sphere({0, head * 0.55f, 0}, {head * 1.05f, head * 0.7f, head * 1.05f});
-        mesh.paint(kit::red.shade).box({0, head * 0.55f, head * 1.05f}, {head * 1.4f, head * 0.1f, head * 1.0f});
+        mesh.paint(kit::red.shade)
+            .box({0, head * 0.55f, head * 1.05f}, {head * 1.4f, head * 0.1f, head * 1.0f});
         mesh.paint(kit::white).sphere({0, head * 1.25f, 0}, Vec3{head * 0.16f}, 6);
     } else if (cap == 1) {
         const std::array<Vec2, 4> crown{Vec2{head * 1.0f, 0}, Vec2{head * 0.95f, head * 0.6f},
                                         Vec2{head * 0.7f, head * 0.8f}, Vec2{0, head * 0.82f}};
-        mesh.paint(rgb(0xf2c45a)).cylinder({0, head * 0.45f, 0}, {0, head * 0.55f, 0}, head * 2.1f, head * 2.0f, 16);
+        mesh.paint(rgb(0xf2c45a))
+            .cylinder({0, head * 0.45f, 0}, {0, head * 0.55f, 0}, head * 2.1f, head * 2.0f, 16);
         mesh.place(compose({0, head * 0.5f, 0})).lathe({}, crown, 12);
-        mesh.place(Mat4{1}).paint(kit::red.base).cylinder({0, head * 0.62f, 0}, {0, head * 0.82f, 0}, head * 1.0f,
-                                                          head * 0.98f, 12);
+        mesh.place(Mat4{1})
+            .paint(kit::red.base)
+            .cylinder({0, head * 0.62f, 0}, {0, head * 0.82f, 0}, head * 1.0f, head * 0.98f, 12);
     } else {
         mesh.paint(kit::violet.base).cylinder({0, head * 0.6f, 0}, {0, head * 2.4f, 0}, head * 0.85f, 0, 12);
         mesh.paint(kit::yellow.base).sphere({0, head * 2.45f, 0}, Vec3{head * 0.3f}, 8);
@@ -55,18 +60,24 @@ Mesh goggles_mesh(int goggles) {
     if (goggles == 0) {
         mesh.paint(kit::ink).ring({0, head * 0.15f, 0}, head * 1.02f, head * 0.08f, 16, 4);
         for (const float side : {-1.0f, 1.0f}) {
-            mesh.paint(kit::blue.shade).sphere({side * head * 0.36f, head * 0.15f, z}, {head * 0.3f, head * 0.24f, head * 0.18f}, 8);
-            mesh.paint(rgb(0xbdf3ff)).sphere({side * head * 0.36f, head * 0.17f, z + head * 0.08f},
-                                               {head * 0.2f, head * 0.15f, head * 0.12f}, 6);
+            mesh.paint(kit::blue.shade)
+                .sphere({side * head * 0.36f, head * 0.15f, z}, {head * 0.3f, head * 0.24f, head * 0.18f}, 8);
+            mesh.paint(rgb(0xbdf3ff))
+                .sphere({side * head * 0.36f, head * 0.17f, z + head * 0.08f},
+                        {head * 0.2f, head * 0.15f, head * 0.12f}, 6);
         }
     } else {
-        mesh.paint(kit::ink).box({0, head * 0.2f, z + head * 0.05f}, {head * 1.9f, head * 0.08f, head * 0.08f});
+        mesh.paint(kit::ink).box({0, head * 0.2f, z + head * 0.05f},
+                                 {head * 1.9f, head * 0.08f, head * 0.08f});
         for (const float side : {-1.0f, 1.0f}) {
             const Vec3 centre{side * head * 0.45f, head * 0.15f, z + head * 0.1f};
             mesh.paint(kit::pink.base);
-            mesh.sphere(centre + Vec3{-head * 0.14f, head * 0.1f, 0}, {head * 0.24f, head * 0.24f, head * 0.1f}, 8);
-            mesh.sphere(centre + Vec3{head * 0.14f, head * 0.1f, 0}, {head * 0.24f, head * 0.24f, head * 0.1f}, 8);
-            mesh.cylinder(centre + Vec3{0, -head * 0.32f, 0}, centre + Vec3{0, head * 0.1f, 0}, 0, head * 0.34f, 8);
+            mesh.sphere(centre + Vec3{-head * 0.14f, head * 0.1f, 0},
+                        {head * 0.24f, head * 0.24f, head * 0.1f}, 8);
+            mesh.sphere(centre + Vec3{head * 0.14f, head * 0.1f, 0},
+                        {head * 0.24f, head * 0.24f, head * 0.1f}, 8);
+            mesh.cylinder(centre + Vec3{0, -head * 0.32f, 0}, centre + Vec3{0, head * 0.1f, 0}, 0,
+                          head * 0.34f, 8);
         }
     }
     return mesh.finish();

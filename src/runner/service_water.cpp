@@ -47,8 +47,8 @@ void Service_water::PayVideo(int order) {
     if (order == video_for_spin && RouletteUI_water::instance)
         RouletteUI_water::instance->StartSpinRoulette();
     if (order == video_for_gift)
-        shell::pay_video_gift(Velda::DailyRewardController_water::Instance.get(), RewardUIManager_water::instance.get(),
-                              wallet::coins.key);
+        shell::pay_video_gift(Velda::DailyRewardController_water::Instance.get(),
+                              RewardUIManager_water::instance.get(), wallet::coins.key);
 }
 
 void Service_water::GameExit() {

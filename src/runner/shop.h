@@ -22,7 +22,7 @@ public:
     host::Ref<host::Object> Select;   ///< marks the item as chosen
     host::Ref<host::Object> BuyText;  ///< the price
     host::Ref<host::Object> Buy;
-    host::Ref<host::Object> tip;      ///< "not enough", for a moment
+    host::Ref<host::Object> tip;                       ///< "not enough", for a moment
     std::vector<host::Ref<host::Object>> othersPrice;  ///< the other item's price and button
     host::Ref<host::AudioSource> sound;
     host::Clip bought;

@@ -28,10 +28,10 @@ private:
 /// Rolls the rider's body toward where the control points.
 class MovePlayer1 : public host::Component {
 public:
-    float tilt = 0;         ///< the roll, degrees; positive is to the right on the screen
-    float tiltAngle = 30;   ///< degrees of roll at full input
-    float tiltSpeed = 6;    ///< how fast the roll follows the device, a second
-    float touchSpeed = 2;   ///< how fast it follows a finger, a second
+    float tilt = 0;        ///< the roll, degrees; positive is to the right on the screen
+    float tiltAngle = 30;  ///< degrees of roll at full input
+    float tiltSpeed = 6;   ///< how fast the roll follows the device, a second
+    float touchSpeed = 2;  ///< how fast it follows a finger, a second
     static constexpr float touch_input = 0.75f;
 
     /// -1..1, positive to the right.

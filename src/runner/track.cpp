@@ -9,7 +9,7 @@ using namespace host;
 
 namespace {
 
-constexpr float route_step = 10;  ///< metres between the points of the spline
+constexpr float route_step = 10;    ///< metres between the points of the spline
 constexpr float reveal_ahead = 55;  ///< a row of coins shows this far before the rider reaches it
 constexpr float sea_below = 14;
 
@@ -147,7 +147,8 @@ void add_obstacle(Object& root, const Looks& looks, const Spline& spline, const 
         make_trigger(piece, "Barrier", Cuboid{{width, 1.2f, 1.0f}, {0, 0.8f, 0}});
         piece.add_child("Bar", Vec3{0, 0.9f, 0}).add<Model>(looks.bar, Material{.outline = 0.04f});
         for (const float side : {-1.0f, 1.0f})
-            piece.add_child("Post", Vec3{side * width / 2, 0, 0}).add<Model>(looks.post, Material{.outline = 0.04f});
+            piece.add_child("Post", Vec3{side * width / 2, 0, 0})
+                .add<Model>(looks.post, Material{.outline = 0.04f});
         return;
     }
     make_trigger(piece, "Barrier", Cuboid{{1.0f, 1.6f, 1.0f}, {0, 0.8f, 0}});
@@ -202,21 +203,39 @@ void add_things(Object& root, const LevelDef& level, const Spline& spline) {
     for (const Placement& placed : level.things) {
         const int lane = placed.lanes.front();
         switch (placed.thing) {
-        case Thing::coins: add_coin_row(root, looks, spline, placed, std::exchange(first_row, false)); break;
-        case Thing::bottle: add_pickup(root, "Drink", "bottle", looks.drink, spline, placed.at, lane); break;
-        case Thing::key: add_pickup(root, "Key", "key", looks.key, spline, placed.at, lane); break;
-        case Thing::heart: add_pickup(root, "Heart", "heart", looks.heart, spline, placed.at, lane); break;
-        case Thing::magnet: add_pickup(root, "Magnet", "Magnet", looks.magnet, spline, placed.at, lane); break;
-        case Thing::skateboard:
-            add_pickup(root, "Skateboard", "SkateBoard", looks.board, spline, placed.at, lane);
-            break;
-        case Thing::bucket: add_bucket(root, looks, spline, placed); break;
-        case Thing::pad: add_pad(root, looks, spline, placed); break;
-        case Thing::maybe_key:
-        case Thing::maybe_heart: add_maybe(root, looks, spline, placed, maybes++); break;
-        case Thing::barrel:
-        case Thing::buoy:
-        case Thing::gate: add_obstacle(root, looks, spline, placed); break;
+            case Thing::coins:
+                add_coin_row(root, looks, spline, placed, std::exchange(first_row, false));
+                break;
+            case Thing::bottle:
+                add_pickup(root, "Drink", "bottle", looks.drink, spline, placed.at, lane);
+                break;
+            case Thing::key:
+                add_pickup(root, "Key", "key", looks.key, spline, placed.at, lane);
+                break;
+            case Thing::heart:
+                add_pickup(root, "Heart", "heart", looks.heart, spline, placed.at, lane);
+                break;
+            case Thing::magnet:
+                add_pickup(root, "Magnet", "Magnet", looks.magnet, spline, placed.at, lane);
+                break;
+            case Thing::skateboard:
+                add_pickup(root, "Skateboard", "SkateBoard", looks.board, spline, placed.at, lane);
+                break;
+            case Thing::bucket:
+                add_bucket(root, looks, spline, placed);
+                break;
+            case Thing::pad:
+                add_pad(root, looks, spline, placed);
+                break;
+            case Thing::maybe_key:
+            case Thing::maybe_heart:
+                add_maybe(root, looks, spline, placed, maybes++);
+                break;
+            case Thing::barrel:
+            case Thing::buoy:
+            case Thing::gate:
+                add_obstacle(root, looks, spline, placed);
+                break;
         }
     }
 }
@@ -225,7 +244,8 @@ void add_islands(Object& root, const LevelDef& level, const Spline& spline, floa
     Dice placing{static_cast<std::uint32_t>(std::hash<std::string>{}(level.file))};
     std::vector<Mesh> shapes;
     for (int kind = 0; kind < 3; ++kind)
-        shapes.push_back(kit::island_mesh(level.island, 4 + kind * 2.5f, 5 + kind * 1.5f, 0.8f + kind * 0.6f));
+        shapes.push_back(
+            kit::island_mesh(level.island, 4 + kind * 2.5f, 5 + kind * 1.5f, 0.8f + kind * 0.6f));
     for (int i = 0; i < level.palms; ++i) {
         const float at = spline.length() * (i + placing.value()) / level.palms;
         const Spline::Frame frame = spline.at_distance(at);
@@ -234,7 +254,8 @@ void add_islands(Object& root, const LevelDef& level, const Spline& spline, floa
         place.y = sea_level;
         Object& island = root.add_child("Island", place);
         island.set_local_euler({0, placing.range(0.0f, 360.0f), 0});
-        island.add<Model>(shapes[placing.index(shapes.size())], Material{.outline = 0.06f}).draw_distance = 320;
+        island.add<Model>(shapes[placing.index(shapes.size())], Material{.outline = 0.06f}).draw_distance =
+            320;
     }
 }
 
@@ -253,11 +274,13 @@ Ref<Object> add_pool(Object& root, const LevelDef& level, const Spline& spline) 
     park.add<Model>(deck.finish(), Material{.outline = 0.08f});
     MeshBuilder water;
     water.paint(kit::cyan.base).cylinder({0, -0.5f, 0}, {0, 0.1f, 0}, 7.6f, 7.6f, 24);
-    park.add_child("Water").add<Model>(water.finish(), Material{.lit = false, .pattern = "kit/sea", .scroll = {0.1f, 0.2f}});
+    park.add_child("Water").add<Model>(water.finish(),
+                                       Material{.lit = false, .pattern = "kit/sea", .scroll = {0.1f, 0.2f}});
     for (int ring = 0; ring < 3; ++ring) {
         Object& floating = park.add_child("Float", Vec3{-3.5f + ring * 3.2f, 0.2f, 2.5f - ring * 1.5f});
-        floating.add<Model>(kit::swim_ring_mesh(std::array{kit::pink, kit::yellow, kit::blue}[ring], 0.8f, 0.3f),
-                            Material{.outline = 0.04f});
+        floating.add<Model>(
+            kit::swim_ring_mesh(std::array{kit::pink, kit::yellow, kit::blue}[ring], 0.8f, 0.3f),
+            Material{.outline = 0.04f});
         floating.add<kit::Sway>(kit::SwayDef{.move = {0, 0.1f}, .turn = 6, .seconds = 2 + ring * 0.4f});
     }
     Object& pool = park.add_child("Endcube", Vec3{0, 0.4f, 0});
@@ -328,7 +351,7 @@ std::shared_ptr<const Spline> route_spline(const LevelDef& level) {
 Track build_track(Object& root, const LevelDef& level) {
     Track track{route_spline(level)};
     const Spline& spline = *track.spline;
-    kit::add_tube(root, track.spline, {.radius = tube::radius, .arc = 170, .stripes = level.stripes});
+    kit::add_tube(root, track.spline, {.radius = tube::radius, .arc = 150, .stripes = level.stripes});
     float lowest = 0;
     Vec3 middle{0};
     for (float at = 0; at <= spline.length(); at += 20) {
@@ -343,7 +366,8 @@ Track build_track(Object& root, const LevelDef& level) {
     add_fans(root, spline);
     track.pool = add_pool(root, level, spline);
 
-    Object& finish = root.add_child("Finish", spline.at_distance(spline.length() - tube::finish_before_end).position);
+    Object& finish =
+        root.add_child("Finish", spline.at_distance(spline.length() - tube::finish_before_end).position);
     finish.set_rotation(spline.at_distance(spline.length() - tube::finish_before_end).rotation);
     make_trigger(finish, "End", Cuboid{{tube::radius * 2.5f, tube::radius * 2.5f, 6}});
     return track;

@@ -1,4 +1,5 @@
-// Builds a level's world from its file: the tube on its route, the sea and islands, and what lies on the tube.
+// Builds a level's world from its file: the tube on its route, the sea and islands, and what lies on the
+// tube.
 #pragma once
 
 #include "kit/slide3d.h"

@@ -34,7 +34,8 @@ void RouletteUI_water::on_start() {
     for (const RewardData& slice : rewards)
         spawn_under(slice.PartBasePrefab, *rouletteRotaterBase).get<RoulettePart_water>().Set(slice);
     for (const RewardData& slice : rewards)
-        spawn_under(roulettePartitionPrefab, *rouletteRotaterBase).set_local_angle(-slice.accumulationProb * 360);
+        spawn_under(roulettePartitionPrefab, *rouletteRotaterBase)
+            .set_local_angle(-slice.accumulationProb * 360);
 }
 
 Routine RouletteUI_water::ButtonIntro() {
@@ -62,8 +63,10 @@ void RouletteUI_water::StartSpinRoulette() {
     buttonAnimationCoroutine.stop();
     RewardViewBase->hide();
     Object& button = StartSpinButton->object();
-    tween::local_move_y(button, -button_hide, 0.8f).relative().ease(Ease::in_back).on_complete(
-        [ref = Ref<Object>{button}] {
+    tween::local_move_y(button, -button_hide, 0.8f)
+        .relative()
+        .ease(Ease::in_back)
+        .on_complete([ref = Ref<Object>{button}] {
             if (ref)
                 ref->hide();
         });
@@ -82,15 +85,18 @@ void RouletteUI_water::Spin() {
     const int slice = SliceFor(dice().value());
     const RewardData& result = rewards.at(slice);
     const int turns = dice().between(fewest_turns, most_turns);
-    const float landing = lerp(result.accumulationProb * 360, (result.accumulationProb + result.probability) * 360,
-                               0.1f + 0.8f * dice().value());
+    const float landing =
+        lerp(result.accumulationProb * 360, (result.accumulationProb + result.probability) * 360,
+             0.1f + 0.8f * dice().value());
     // From wherever the last spin left it, whole turns and then on to the landing angle.
     const float start_angle = angle_;
     const float total = start_angle + turns * 360 + repeat(landing - start_angle, 360);
     const float wound = start_angle + 0.4f * (total - start_angle);
-    tween::value(*this, [this] { return angle_; }, [this](float angle) { SetAngle(angle); }, wound, wind_up_seconds)
+    tween::value(
+        *this, [this] { return angle_; }, [this](float angle) { SetAngle(angle); }, wound, wind_up_seconds)
         .ease(Ease::in_quad);
-    tween::value(*this, [this] { return angle_; }, [this](float angle) { SetAngle(angle); }, total, run_out_seconds)
+    tween::value(
+        *this, [this] { return angle_; }, [this](float angle) { SetAngle(angle); }, total, run_out_seconds)
         .delay(wind_up_seconds)
         .ease(Ease::out_expo)
         .on_complete([this, slice] {
@@ -120,8 +126,8 @@ Routine RouletteUI_water::ShowReward(int slice) {
 
     const Vec3 at = RewardViewBase->position();
     std::array<Ref<Object>, 4> coins;
-    const std::array<Vec3, 4> offsets{Vec3{0, coin_offset, 0}, Vec3{0, -coin_offset, 0}, Vec3{coin_offset, 0, 0},
-                                      Vec3{-coin_offset, 0, 0}};
+    const std::array<Vec3, 4> offsets{Vec3{0, coin_offset, 0}, Vec3{0, -coin_offset, 0},
+                                      Vec3{coin_offset, 0, 0}, Vec3{-coin_offset, 0, 0}};
     for (int i = 0; i < 4; ++i)
         coins[i] = spawn(coinsPrefab, at + offsets[i], {}, RewardViewBase.get());
     co_await seconds(1);
@@ -159,7 +165,8 @@ void RoulettePart_water::Set(const RouletteUI_water::RewardData& slice) {
     message->set_text(slice.text);
     subText->set_text(slice.subText);
     message->colour = subText->colour = icon->colour = slice.textColor;
-    const float half = (slice.accumulationProb * 360 - (slice.accumulationProb + slice.probability) * 360) / 2;
+    const float half =
+        (slice.accumulationProb * 360 - (slice.accumulationProb + slice.probability) * 360) / 2;
     // Each caption hangs on a spoke from the wheel's centre, and the spoke is what turns.
     for (Object* part : {&message->object(), &subText->object(), &icon->object()})
         part->parent()->set_local_angle(half);

@@ -257,8 +257,9 @@ void add_level_select(Menu& menu) {
 
 void add_mission_panel(Menu& menu, Object& page) {
     kit::Dialog dialog = kit::add_dialog(menu.canvas, "Missions", "任务", {640, 760}, kit::orange);
-    ManageMissionSets& sets = dialog.panel.add<ManageMissionSets>();
-    dialog.panel.add<ManageMissionSets1>();
+    // On the canvas, which is always shown: missions are paid whenever the menu opens.
+    ManageMissionSets& sets = menu.canvas.add<ManageMissionSets>();
+    menu.canvas.add<ManageMissionSets1>();
     for (int n = 1; n <= std::ssize(missions()); ++n) {
         Object& set = kit::add_page(dialog.panel, fmt::format("MissionSet{}", n));
         const Mission& mission = missions()[n - 1];

@@ -10,6 +10,5 @@
 #include "kit/ring_rider.h"
 #include "kit/scenery.h"
 #include "kit/seaside3d.h"
-#include "kit/slide3d.h"
 #include "kit/slide_tube.h"
 #include "kit/ui.h"

@@ -85,7 +85,7 @@ Mesh sparkle_mesh() {
 void add_avatars(Level& level, Barrier& barrier, skateboard& board, Magnet& magnet) {
     Object& avatar = level.rider.add_child("Avatar", Vec3{0, -tube::radius, 0});
     Object& player = avatar.add_child("Player");
-    player.add_child("Ring", Vec3{0, 0.26f, 0}).add<Model>(ring_mesh(), Material{.outline = 0.03f});
+    add_ring(player, {0, 0.26f, 0}, 1.45f);
     std::vector<Ref<kit::Figure3D>> figures = add_characters(player, rider_height);
     for (const Ref<kit::Figure3D>& figure : figures)
         figure->object().set_local_position(Vec3{0, -0.05f, -0.1f});
@@ -117,8 +117,8 @@ void add_avatars(Level& level, Barrier& barrier, skateboard& board, Magnet& magn
                     Material{.outline = 0.02f})
         .set_enabled(false);
     Object& glow = avatar.add_child("MagnetEffect", Vec3{0, 0.7f, 0});
-    glow.add<Model>(kit::swim_ring_mesh(kit::violet, 0.9f, 0.05f),
-                    Material{.colour = kit::white.with_alpha(0.7f), .lit = false});
+    glow.add<Model>(MeshBuilder{}.ring({}, 0.9f, 0.05f, 20, 4).finish(),
+                    Material{.colour = kit::violet.base.with_alpha(0.7f), .lit = false});
     glow.add<kit::Spin>(Vec3{0, 200, 0});
     glow.hide();
 

@@ -36,24 +36,19 @@ struct Menu {
     ShowsWith& mirror;
 };
 
-void add_backdrop() {
+void add_backdrop(Camera& camera) {
     Object& world = add_object("World");
-    kit::add_sea(world, {0, -0.4f, 30}, 400, kit::cyan);
-    const std::array<Vec3, 4> islands{Vec3{-14, -0.6f, 30}, Vec3{16, -0.6f, 42}, Vec3{-30, -0.6f, 70},
-                                      Vec3{34, -0.6f, 80}};
-    for (int i = 0; i < std::ssize(islands); ++i) {
-        Object& island = world.add_child("Island", islands[i]);
-        island.set_local_euler({0, 40.0f * i, 0});
-        island.add<Model>(kit::island_mesh(rgb(0xffe3a3), 4 + i, 6 + i, 1.2f - 0.5f * i),
-                          Material{.outline = 0.06f});
-    }
+    kit::add_sea(world, {.size = 500, .level = -0.4f}, &camera);
+    const std::array<Vec3, 4> islands{Vec3{-14, -0.4f, 30}, Vec3{16, -0.4f, 42}, Vec3{-30, -0.4f, 70},
+                                      Vec3{34, -0.4f, 80}};
+    for (int i = 0; i < std::ssize(islands); ++i)
+        kit::add_island3d(world, islands[i], 5.0f + i, 1 + i % 3);
 }
 
 Object& add_display(std::vector<Ref<kit::Figure3D>>& figures) {
     Object& display = add_object("ModeCharacter", Vec3{0, -0.1f, 0});
     display.set_local_euler({0, 200, 0});  // facing the camera, a little turned
-    display.add_child("Ring", Vec3{0, 0.35f, 0})
-        .add<Model>(kit::swim_ring_mesh(kit::red, 0.9f, 0.38f), Material{.outline = 0.04f});
+    add_ring(display, {0, 0.35f, 0}, 2.4f);
     display.add<kit::Sway>(kit::SwayDef{.move = {0, 0.08f}, .turn = 3, .seconds = 2.6f});
     figures = add_characters(display, display_height);
     for (const Ref<kit::Figure3D>& figure : figures)
@@ -406,11 +401,9 @@ void build_menu_scene() {
     Service_water& service = camera.object().add<Service_water>();
     camera.perspective = true;
     camera.field_of_view = 50;
-    camera.sky = Sky{rgb(0x3fa7ff), rgb(0xe6fbff)};
-    camera.haze = {rgb(0xe6fbff), 60, 200};
     camera.object().set_position({0, 1.5f, -6.5f});
     camera.object().look_at({0, 0.45f, 0});
-    add_backdrop();
+    add_backdrop(camera);
 
     mainmenumanager& manager = add_object("MainMenuManager").add<mainmenumanager>();
     add_object("Ads").add<mainmenuloadads>();

@@ -129,8 +129,11 @@ std::pair<std::vector<Ref<Object>>, std::vector<Ref<Object>>> add_headwear(
     return {caps, goggles};
 }
 
-Mesh ring_mesh() {
-    return kit::swim_ring_mesh(kit::red, 0.5f, 0.22f);
+void add_ring(Object& parent, Vec3 at, float size) {
+    Object& ring = parent.add_child("Ring", at);
+    ring.set_local_scale(size);
+    ring.add<Model>(kit::ring_mesh(),
+                    Material{.colour = kit::red.base, .outline = 0.02f, .pattern = "kit/ring_stripes"});
 }
 
 Mesh board_mesh() {

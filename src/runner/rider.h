@@ -33,8 +33,8 @@ std::vector<host::Ref<kit::Figure3D>> add_characters(host::Object& parent, float
 std::pair<std::vector<host::Ref<host::Object>>, std::vector<host::Ref<host::Object>>> add_headwear(
     host::Object& parent, const std::vector<host::Ref<kit::Figure3D>>& figures);
 
-/// The rider's ring.
-host::Mesh ring_mesh();
+/// The rider's ring, a child `size` across.
+void add_ring(host::Object& parent, host::Vec3 at, float size);
 /// A skateboard, along z.
 host::Mesh board_mesh();
 

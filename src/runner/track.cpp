@@ -242,20 +242,15 @@ void add_things(Object& root, const LevelDef& level, const Spline& spline) {
 
 void add_islands(Object& root, const LevelDef& level, const Spline& spline, float sea_level) {
     Dice placing{static_cast<std::uint32_t>(std::hash<std::string>{}(level.file))};
-    std::vector<Mesh> shapes;
-    for (int kind = 0; kind < 3; ++kind)
-        shapes.push_back(
-            kit::island_mesh(level.island, 4 + kind * 2.5f, 5 + kind * 1.5f, 0.8f + kind * 0.6f));
     for (int i = 0; i < level.palms; ++i) {
         const float at = spline.length() * (i + placing.value()) / level.palms;
         const Spline::Frame frame = spline.at_distance(at);
         const float side = i % 2 ? 1.0f : -1.0f;
-        Vec3 place = frame.position + frame.rotation * Vec3{side * placing.range(16.0f, 55.0f), 0, 0};
+        Vec3 place = frame.position + frame.rotation * Vec3{side * placing.range(14.0f, 45.0f), 0, 0};
         place.y = sea_level;
-        Object& island = root.add_child("Island", place);
-        island.set_local_euler({0, placing.range(0.0f, 360.0f), 0});
-        island.add<Model>(shapes[placing.index(shapes.size())], Material{.outline = 0.06f}).draw_distance =
-            320;
+        Object& island = kit::add_island3d(root, place, placing.range(4.0f, 8.0f), 1 + placing.index(3));
+        for (Model* model : island.find_all_in_children<Model>())
+            model->draw_distance = 320;
     }
 }
 
@@ -274,13 +269,15 @@ Ref<Object> add_pool(Object& root, const LevelDef& level, const Spline& spline) 
     park.add<Model>(deck.finish(), Material{.outline = 0.08f});
     MeshBuilder water;
     water.paint(kit::cyan.base).cylinder({0, -0.5f, 0}, {0, 0.1f, 0}, 7.6f, 7.6f, 24);
-    park.add_child("Water").add<Model>(water.finish(),
-                                       Material{.lit = false, .pattern = "kit/sea", .scroll = {0.1f, 0.2f}});
+    park.add_child("Water").add<Model>(
+        water.finish(), Material{.lit = false, .pattern = "kit/sea_tile", .scroll = {0.1f, 0.2f}});
     for (int ring = 0; ring < 3; ++ring) {
         Object& floating = park.add_child("Float", Vec3{-3.5f + ring * 3.2f, 0.2f, 2.5f - ring * 1.5f});
-        floating.add<Model>(
-            kit::swim_ring_mesh(std::array{kit::pink, kit::yellow, kit::blue}[ring], 0.8f, 0.3f),
-            Material{.outline = 0.04f});
+        floating.set_local_scale(2.2f);
+        floating.add<Model>(kit::ring_mesh(),
+                            Material{.colour = std::array{kit::pink, kit::yellow, kit::blue}[ring].base,
+                                     .outline = 0.02f,
+                                     .pattern = "kit/ring_stripes"});
         floating.add<kit::Sway>(kit::SwayDef{.move = {0, 0.1f}, .turn = 6, .seconds = 2 + ring * 0.4f});
     }
     Object& pool = park.add_child("Endcube", Vec3{0, 0.4f, 0});
@@ -351,7 +348,14 @@ std::shared_ptr<const Spline> route_spline(const LevelDef& level) {
 Track build_track(Object& root, const LevelDef& level) {
     Track track{route_spline(level)};
     const Spline& spline = *track.spline;
-    kit::add_tube(root, track.spline, {.radius = tube::radius, .arc = 150, .stripes = level.stripes});
+    kit::add_tube(root, spline,
+                  {.radius = tube::radius,
+                   .arc = 150,
+                   .sides = 12,
+                   .water_band = 28,
+                   .draw_distance = 300,
+                   .stripes = {level.stripes[0].base, level.stripes[1].base, level.stripes[0].shade},
+                   .outside = level.stripes[1].shade});
     float lowest = 0;
     Vec3 middle{0};
     for (float at = 0; at <= spline.length(); at += 20) {
@@ -360,7 +364,9 @@ Track build_track(Object& root, const LevelDef& level) {
     }
     middle /= std::floor(spline.length() / 20) + 1;
     const float sea_level = lowest - sea_below;
-    kit::add_sea(root, {middle.x, sea_level, middle.z}, spline.length() * 1.4f + 600, level.sea);
+    Object& sea = kit::add_sea(root.add_child("Water", Vec3{middle.x, 0, middle.z}),
+                               {.size = spline.length() * 1.4f + 600, .level = sea_level});
+    sea.get<Model>().material.colour = lerp(kit::white, level.sea.base, 0.3f);
     add_islands(root, level, spline, sea_level);
     add_things(root, level, spline);
     add_fans(root, spline);

@@ -2,7 +2,7 @@
 // tube.
 #pragma once
 
-#include "kit/slide3d.h"
+#include "host/host.h"
 #include "runner/level_def.h"
 
 namespace runner {

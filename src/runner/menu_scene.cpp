@@ -16,7 +16,7 @@ using namespace host;
 
 namespace {
 
-constexpr float display_height = 1.5f;  ///< of the figures on show, metres
+constexpr float display_height = 1.3f;  ///< of the figures on show, metres
 
 /// Shows each model while its view on the canvas is shown, tab or no tab.
 class ShowsWith : public Component {
@@ -48,7 +48,7 @@ void add_backdrop(Camera& camera) {
 Object& add_display(std::vector<Ref<kit::Figure3D>>& figures) {
     Object& display = add_object("ModeCharacter", Vec3{0, -0.1f, 0});
     display.set_local_euler({0, 200, 0});  // facing the camera, a little turned
-    add_ring(display, {0, 0.35f, 0}, 2.4f);
+    add_ring(display, {0, 0.3f, 0}, 2.0f);
     display.add<kit::Sway>(kit::SwayDef{.move = {0, 0.08f}, .turn = 3, .seconds = 2.6f});
     figures = add_characters(display, display_height);
     for (const Ref<kit::Figure3D>& figure : figures)
@@ -194,6 +194,7 @@ void add_goggle_views(Menu& menu, const std::vector<Ref<Object>>& goggles) {
 void add_selection(Menu& menu, const std::vector<Ref<kit::Figure3D>>& figures,
                    const std::vector<Ref<Object>>& caps, const std::vector<Ref<Object>>& goggles) {
     Object& page = kit::add_page(menu.canvas, "CharachterSelectionScene");
+    page.add<Control>();  // the menu's buttons lie under it
     kit::add_back_button(page, "backfromcharachterselection")
         .on_click(menu.manager, &mainmenumanager::backfromcharachterselection);
     Object& panel = kit::add_panel(page, "Shop", {690, 420}, {{0, 240}, anchor::bottom});
@@ -220,9 +221,10 @@ void add_selection(Menu& menu, const std::vector<Ref<kit::Figure3D>>& figures,
 
 void add_level_select(Menu& menu) {
     Object& page = kit::add_page(menu.canvas, "LevelSElection");
+    page.add<Control>();  // the menu's buttons lie under it
     kit::add_back_button(page, "backfromlevelselection")
         .on_click(menu.manager, &mainmenumanager::backfromlevelselection);
-    Object& panel = kit::add_panel(page, "Levels", {660, 900}, {{0, -60}});
+    Object& panel = kit::add_panel(page, "Levels", {660, 1020}, {{0, -115}});
     kit::add_ribbon(panel, "Heading", "选择关卡", {360, 96}, kit::blue, {{0, -4}, anchor::top});
     lockmanager& locks = page.add<lockmanager>();
     for (int i = 0; i < level_count; ++i) {
@@ -401,8 +403,8 @@ void build_menu_scene() {
     Service_water& service = camera.object().add<Service_water>();
     camera.perspective = true;
     camera.field_of_view = 50;
-    camera.object().set_position({0, 1.5f, -6.5f});
-    camera.object().look_at({0, 0.45f, 0});
+    camera.object().set_position({0, 1.3f, -6.2f});
+    camera.object().look_at({0, 0.2f, 0});
     add_backdrop(camera);
 
     mainmenumanager& manager = add_object("MainMenuManager").add<mainmenumanager>();
@@ -413,7 +415,7 @@ void build_menu_scene() {
     const auto [caps, goggles] = add_headwear(display, figures);
 
     Object& canvas = add_canvas("Canvas");
-    kit::add_label(canvas, "Title", "Tavrinox", kit::outlined(120, kit::yellow.base),
+    kit::add_label(canvas, "Title", "Tavrinox", kit::outlined(100, kit::yellow.base),
                    {{0, -300}, anchor::top})
         .object()
         .add<kit::PopIn>();

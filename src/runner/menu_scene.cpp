@@ -288,9 +288,7 @@ void add_mission_panel(Menu& menu, Object& page) {
         .on_click([root = Ref<Object>{dialog.root}] { root->show(); });
 }
 
-void add_wheel(Menu& menu, Object& page, Object& coin_counter) {
-    Object& veil = kit::add_veil(menu.canvas, "Roulette", 0.7f);
-    veil.hide();
+void fill_wheel(Object& veil, Object& coin_counter) {
     RouletteUI_water& wheel = veil.add<RouletteUI_water>();
     kit::add_label(veil, "Heading", "幸运转盘", kit::outlined(80, kit::yellow.base), {{0, 430}});
     Object& rim = kit::add_box(veil, "Rim", {600, 600}, {{0, 60}});
@@ -360,12 +358,24 @@ void add_wheel(Menu& menu, Object& page, Object& coin_counter) {
     wheel.sound = veil.add<AudioSource>();
     wheel.tick = "kit/tick";
     wheel.won = "kit/reward";
+}
 
+void add_wheel(Menu& menu, Object& page, Object& coin_counter) {
+    // Built when it is first opened: most visits to the menu never spin it.
+    const Template roulette{"RouletteHolder", [counter = Ref<Object>{coin_counter}](Object& holder) {
+                                holder.add<Rect>();
+                                fill_wheel(kit::add_veil(holder, "Roulette", 0.7f), *counter);
+                            }};
     Button& open = kit::add_button(
         page, "OpenRoulette",
         {.text = "转盘", .icon = "runner/wheel_icon", .paint = kit::violet, .size = {300, 104}},
         {{165, 215}, anchor::bottom});
-    open.on_click([veil = Ref<Object>{veil}] { veil->show(); });
+    open.on_click([canvas = Ref<Object>{menu.canvas}, roulette] {
+        if (Object* built = canvas->find_child(roulette.name))
+            built->child("Roulette").show();
+        else
+            spawn_under(roulette, *canvas);
+    });
     Object& badge =
         kit::add_image(open.object(), "Video", "kit/icons/video", 44, {{-6, 6}, anchor::top_right}).object();
     menu.manager.panReward = badge;

@@ -51,6 +51,19 @@ kit::Move riding_move() {
             }};
 }
 
+/// Standing on the board, arms out, swaying for balance.
+kit::Move surfing_move() {
+    return {1.2f, [](float phase) {
+                const float sway = std::sin(tau * phase);
+                return kit::Pose{.arms = {{{80 + 8 * sway, -10, 0, 0}, {80 - 8 * sway, -10, 0, 0}}},
+                                 .legs = {{{18, -14, 10, 20}, {18, -14, -10, 20}}},
+                                 .lean = 8 * sway,
+                                 .bow = 10,
+                                 .spin = 30,
+                                 .face = kit::Face::happy};
+            }};
+}
+
 Animator& add_rider_clips(Object& player, const std::vector<Ref<kit::Figure3D>>& figures) {
     const auto pose_all = [figures](kit::Pose pose) {
         for (const Ref<kit::Figure3D>& figure : figures) {
@@ -98,7 +111,7 @@ void add_avatars(Level& level, Barrier& barrier, skateboard& board, Magnet& magn
     const Character& look = characters.at(std::clamp<int>(mainmenumanager::charachternum, 0, 2));
     kit::Figure3D& rider = kit::add_figure3d(on_board, look.skin, rider_height, Vec3{0, 0.22f, 0});
     rider.set_colour(kit::Figure3D::Part::torso, look.suit);
-    kit::perform(rider, kit::moves::glide);
+    kit::perform(rider, surfing_move());
     on_board.hide();
     figures.emplace_back(rider);
 

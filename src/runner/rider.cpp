@@ -89,12 +89,14 @@ void OnHead::on_late_frame() {
     for (const Ref<kit::Figure3D>& figure : figures) {
         if (figure && figure->object().active()) {
             const Object& head_object = figure->head();
-            object().set_position(head_object.position());
-            object().set_rotation(head_object.rotation());
-            object().set_local_scale(head_object.scale() / std::max(1e-4f, object().parent()->scale().x));
+            wear->show();
+            wear->set_position(head_object.position());
+            wear->set_rotation(head_object.rotation());
+            wear->set_local_scale(head_object.scale() / std::max(1e-4f, object().scale().x));
             return;
         }
     }
+    wear->hide();
 }
 
 std::vector<Ref<kit::Figure3D>> add_characters(Object& parent, float height) {
@@ -113,7 +115,9 @@ std::vector<Ref<kit::Figure3D>> add_characters(Object& parent, float height) {
 std::pair<std::vector<Ref<Object>>, std::vector<Ref<Object>>> add_headwear(
     Object& parent, const std::vector<Ref<kit::Figure3D>>& figures) {
     Object& wear = parent.add_child("Headwear");
-    wear.add<OnHead>().figures = figures;
+    OnHead& follow = parent.add<OnHead>();
+    follow.figures = figures;
+    follow.wear = wear;
     std::vector<Ref<Object>> caps;
     std::vector<Ref<Object>> goggles;
     for (int i = 0; i < std::ssize(cap_names); ++i) {

@@ -19,10 +19,12 @@ inline constexpr std::array<Character, 3> characters{{
 inline constexpr std::array<std::string_view, 3> cap_names{"红色棒球帽", "草编遮阳帽", "派对尖帽"};
 inline constexpr std::array<std::string_view, 2> goggle_names{"蓝色泳镜", "爱心墨镜"};
 
-/// Keeps its object on the head of whichever of its figures is shown, so one set of caps fits all.
+/// Keeps `wear` on the head of whichever of its figures is shown, so one set of caps fits all; with
+/// none shown, it hides it.
 class OnHead : public host::Component {
 public:
     std::vector<host::Ref<kit::Figure3D>> figures;
+    host::Ref<host::Object> wear;
 
     void on_late_frame() override;
 };

@@ -62,8 +62,10 @@ private:
         const float at = static_cast<float>(spline.project(obstacle.position()) * spline.length());
         const Spline::Frame frame = spline.at_distance(at);
         const Vec3 local = glm::inverse(frame.rotation) * (obstacle.position() - frame.position);
-        const Cuboid& box = std::get<Cuboid>(obstacle.get<Collider3D>().shape());
-        return spots_[&obstacle] = {at, degrees(std::atan2(local.x, -local.y)), box.size.x / 2};
+        const Shape3D& shape = obstacle.get<Collider3D>().shape();
+        const float half_width =
+            std::holds_alternative<Cuboid>(shape) ? std::get<Cuboid>(shape).size.x / 2 : 0;
+        return spots_[&obstacle] = {at, degrees(std::atan2(local.x, -local.y)), half_width};
     }
 
     bool blocks(const Spot& spot, int lane) const {
@@ -96,9 +98,19 @@ private:
             return std::ranges::any_of(wall, [&](const Spot* spot) { return blocks(*spot, lane); });
         };
 
-        // With nothing in the way, the middle lane is nearest to both sides.
+        // With nothing in the way, the nearest prize ahead, or else the middle lane, nearest to both sides.
+        const auto clear_all_the_way = [&](int to) {
+            for (int on = lane_;; on += to > on ? 1 : -1) {
+                if (std::ranges::any_of(walls, [&](const auto& wall) { return wall_blocks(wall, on); }))
+                    return false;
+                if (on == to)
+                    return true;
+            }
+        };
         int lane = lane_;
-        if (std::ranges::none_of(walls, [&](const auto& wall) { return wall_blocks(wall, 0); }))
+        if (const std::optional<int> prize = prize_lane(here, reach); prize && clear_all_the_way(*prize))
+            lane = *prize;
+        else if (clear_all_the_way(0))
             lane = 0;
         for (size_t i = 0; i < walls.size(); ++i) {
             if (!wall_blocks(walls[i], lane))
@@ -122,6 +134,25 @@ private:
                 break;
         }
         return lane;
+    }
+
+    /// The lane of the nearest power-up ahead, or else of the nearest coin.
+    std::optional<int> prize_lane(float here, float reach) {
+        for (const auto& tags : {std::vector<const char*>{"Magnet", "SkateBoard", "key", "bottle", "heart"},
+                                 std::vector<const char*>{"coins"}}) {
+            std::optional<std::pair<float, int>> nearest;
+            for (const char* tag : tags) {
+                for (const Ref<Object>& prize : find_all_tagged(tag)) {
+                    const Spot& spot = spot_of(*prize);
+                    if (spot.at > here + 2 && spot.at < here + reach &&
+                        (!nearest || spot.at < nearest->first))
+                        nearest = {spot.at, static_cast<int>(std::round(spot.angle / tube::lane_angle))};
+                }
+            }
+            if (nearest)
+                return nearest->second;
+        }
+        return std::nullopt;
     }
 
     Ref<LevelManager> manager_;

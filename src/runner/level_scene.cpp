@@ -374,6 +374,9 @@ void add_control_choice(Level& level) {
         .on_click(chooser, &choosecontrol::Touch);
     kit::add_label(choice.panel, "Tip", "按右边往右滑，按左边往左滑", kit::plain(28, kit::grey.shade),
                    {{0, -225}});
+    // The pause button lies under the panel: this is the way out until a control is chosen.
+    kit::add_icon_button(choice.panel, "Home", "home", kit::violet, {{-10, -10}, anchor::top_right})
+        .on_click(level.manager, &LevelManager::Home);
     chooser.choosecontrolpannal = choice.root;
     chooser.left = left;
     chooser.right = right_arrow.object();
@@ -436,6 +439,7 @@ void build_level_scene() {
     SplineWalker& walker = cube.add<SplineWalker>(track.spline);
     walker.walk_speed = def.start_speed;
     walker.pace = tube::pace;
+    walker.set_percent(tube::start_at / track.spline->length());  // the camera behind it is inside the tube
     cube.add<Body3D>(Body3DDef{.kinematic = true, .use_gravity = false});
     cube.add<speedup>();
     Object& rider = cube.add_child("Rider");

@@ -14,6 +14,7 @@ inline constexpr float lane_angle = 22.5f;  ///< between lanes; a finger holds t
 inline constexpr float ride_height = 0.8f;  ///< of the rider's middle above the wall
 inline constexpr float pace = 10;           ///< metres a second at a walker speed of 1
 inline constexpr float finish_before_end = 10;
+inline constexpr float start_at = 10;  ///< where the rider waits for the start
 }  // namespace tube
 
 /// Where a thing on the wall goes: `angle` degrees from the bottom, to the right, `height` above it.

@@ -224,7 +224,7 @@ void add_level_select(Menu& menu) {
     page.add<Control>();  // the menu's buttons lie under it
     kit::add_back_button(page, "backfromlevelselection")
         .on_click(menu.manager, &mainmenumanager::backfromlevelselection);
-    Object& panel = kit::add_panel(page, "Levels", {660, 1020}, {{0, -115}});
+    Object& panel = kit::add_panel(page, "Levels", {660, 950}, {{0, -150}});
     kit::add_ribbon(panel, "Heading", "选择关卡", {360, 96}, kit::blue, {{0, -4}, anchor::top});
     lockmanager& locks = page.add<lockmanager>();
     for (int i = 0; i < level_count; ++i) {
@@ -425,10 +425,10 @@ void build_menu_scene() {
     const auto [caps, goggles] = add_headwear(display, figures);
 
     Object& canvas = add_canvas("Canvas");
-    kit::add_label(canvas, "Title", "Tavrinox", kit::outlined(100, kit::yellow.base),
-                   {{0, -300}, anchor::top})
-        .object()
-        .add<kit::PopIn>();
+    Object& title = kit::add_label(canvas, "Title", "Tavrinox", kit::outlined(100, kit::yellow.base),
+                                   {{0, -300}, anchor::top})
+                        .object();
+    title.add<kit::PopIn>();
     Menu menu{manager, canvas, service, mirror};
     Object& top = kit::add_page(canvas, "TopBar");
     add_wallet(menu, top);
@@ -436,6 +436,8 @@ void build_menu_scene() {
     add_wheel(menu, *menu.manager.MainMenu->find_child("MenuButtons"), top.child("Coins"));
     add_selection(menu, figures, caps, goggles);
     add_level_select(menu);
+    menu.manager.LevelSelection->add<kit::InPlaceOf>(title);
+    top.bring_to_front();  // the wallet stays in reach over every page
 
     Object& loading = kit::add_veil(canvas, "Loading", 0.9f);
     kit::add_label(loading, "Text", "Tavrinox", kit::outlined(110, kit::yellow.base), {{0, 80}});

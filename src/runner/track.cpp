@@ -240,6 +240,26 @@ void add_things(Object& root, const LevelDef& level, const Spline& spline) {
     }
 }
 
+/// Puffs of cloud high over the route, all one mesh.
+void add_clouds(Object& root, const LevelDef& level, const Spline& spline) {
+    Dice placing{static_cast<std::uint32_t>(std::hash<std::string>{}(level.file) + 1)};
+    MeshBuilder puff;
+    puff.paint(kit::white);
+    for (const Vec3 part : {Vec3{0, 0, 0}, Vec3{4, -0.8f, 1}, Vec3{-4, -1, -0.5f}, Vec3{1.5f, 1.6f, 0}})
+        puff.sphere(part, Vec3{4.5f, 2.6f, 3.5f}, 8);
+    const Mesh cloud = puff.finish();
+    for (float at = 0; at < spline.length() + 200; at += 70) {
+        const Spline::Frame frame = spline.at_distance(at);
+        const float side = placing.value() < 0.5f ? -1.0f : 1.0f;
+        Object& object =
+            root.add_child("Cloud", frame.position + frame.rotation * Vec3{side * placing.range(25.0f, 70.0f),
+                                                                           placing.range(18.0f, 34.0f), 40});
+        object.set_local_scale(placing.range(0.8f, 1.6f));
+        object.add<Model>(cloud, Material{.colour = kit::white.with_alpha(0.92f), .lit = false})
+            .draw_distance = 360;
+    }
+}
+
 void add_islands(Object& root, const LevelDef& level, const Spline& spline, float sea_level) {
     Dice placing{static_cast<std::uint32_t>(std::hash<std::string>{}(level.file))};
     for (int i = 0; i < level.palms; ++i) {
@@ -368,6 +388,7 @@ Track build_track(Object& root, const LevelDef& level) {
                                {.size = spline.length() * 1.4f + 600, .level = sea_level});
     sea.get<Model>().material.colour = lerp(kit::white, level.sea.base, 0.3f);
     add_islands(root, level, spline, sea_level);
+    add_clouds(root, level, spline);
     add_things(root, level, spline);
     add_fans(root, spline);
     track.pool = add_pool(root, level, spline);

@@ -204,3 +204,30 @@ TEST(RunnerMenu, TheBackKeyLeavesFromTheShopButNotFromTheLevelSelect) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RunnerMenu, WatchedVideosFillTheWalletAndARefusedOnePaysLater) {
+    test::Game game({.offers = {.videos = true}});
+    open_menu(game);
+    const std::vector<std::tuple<const char*, const char*, const char*, int>> cases{
+        {"GetCoins", "show_Inter_Video_Ad 11", "coins", 500},
+        {"GetEnergyDrinks", "show_Inter_Video_Ad 12", "bottle", 10},
+    };
+    for (const auto& [button, call, key, amount] : cases) {
+        SCOPED_TRACE(button);
+        game.take_calls();
+        game.tap(button);
+        EXPECT_THAT(game.take_call_texts(), testing::Contains(call));
+        game.answer("GetVideoCallback", "false");
+        EXPECT_EQ(store().get_int(key), 0);
+        game.answer("GetVideoCallback", " TRUE ");
+        EXPECT_EQ(store().get_int(key), amount);
+        game.answer("GetVideoCallback", "true");
+        EXPECT_EQ(store().get_int(key), amount) << "one video, one payout";
+    }
+    game.tap("GetKey");
+    EXPECT_EQ(store().get_int("keys"), 100);
+}
+
+}  // namespace

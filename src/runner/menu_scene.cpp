@@ -56,6 +56,15 @@ Object& add_display(std::vector<Ref<kit::Figure3D>>& figures) {
     return display;
 }
 
+/// Marks a button that asks for a video: white on a red dot.
+Object& video_badge(Object& button, float size) {
+    Object& dot =
+        kit::add_image(button, "Video", "kit/burst", size * 1.4f, {{-4, -2}, anchor::top_right}).object();
+    dot.get<Sprite>().colour = kit::red.base;
+    kit::add_image(dot, "Icon", "kit/icons/video", size);
+    return dot;
+}
+
 /// The top bar's wallet: coins, drinks and keys, with the buttons that add to them.
 void add_wallet(Menu& menu, Object& page) {
     TotalCoins& coins = page.add<TotalCoins>();
@@ -74,7 +83,7 @@ void add_wallet(Menu& menu, Object& page) {
     add_bottle.on_click(coins, &TotalCoins::GetEnergyDrinks);
     add_plus("GetKey", -210).on_click(coins, &TotalCoins::GetKey);
     for (Button* video : {&add_coin, &add_bottle})
-        kit::add_image(video->object(), "Video", "kit/icons/video", 34, {{-4, 4}, anchor::top_right});
+        video_badge(video->object(), 36);
     menu.manager.addCoin = add_coin.object();
     menu.manager.addBottle = add_bottle.object();
 }
@@ -376,8 +385,7 @@ void add_wheel(Menu& menu, Object& page, Object& coin_counter) {
         else
             spawn_under(roulette, *canvas);
     });
-    Object& badge =
-        kit::add_image(open.object(), "Video", "kit/icons/video", 44, {{-6, 6}, anchor::top_right}).object();
+    Object& badge = video_badge(open.object(), 48);
     menu.manager.panReward = badge;
 }
 

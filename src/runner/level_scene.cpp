@@ -18,6 +18,33 @@ namespace {
 
 constexpr float rider_height = 1.5f;
 
+/// Makes a hit felt: the view shakes and the screen flashes red.
+class HitFeedback : public Component {
+public:
+    static constexpr float seconds = 0.4f;
+
+    Ref<Sprite> flash;
+
+    void on_late_frame() override {
+        if (Barrier::hurt > seen_) {
+            left_ = seconds;
+            flash->object().show();
+            flash->colour = kit::red.base.with_alpha(0.35f);
+            tween::fade(*flash, 0, seconds).real_time();
+        }
+        seen_ = Barrier::hurt;
+        left_ = std::max(0.0f, left_ - real_frame_time);
+        const float strength = 0.25f * left_ / seconds;
+        Camera::main->shake = strength * Vec2{std::sin(left_ * 90), std::cos(left_ * 70)};
+        if (left_ == 0)
+            flash->object().hide();
+    }
+
+private:
+    int seen_ = 0;
+    float left_ = 0;
+};
+
 /// Shows what another label shows.
 class CopyText : public Component {
 public:
@@ -468,6 +495,9 @@ void build_level_scene() {
     // The splash goes under the panels that it leads to.
     for (const char* name : {"PausePanel", "LevelFail", "NotEnoughKeys", "LevelComplete", "Loading"})
         canvas.child(name).bring_to_front();
+    Sprite& flash = kit::add_page(canvas, "HitFlash").add<Sprite>();
+    flash.object().hide();
+    canvas.add<HitFeedback>().flash = flash;
     add_control_choice(level);
     kit::add_music("runner/ride", "Music");
 }

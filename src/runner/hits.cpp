@@ -1,6 +1,5 @@
 #include "runner/hits.h"
 
-#include "kit/kit.h"
 #include "runner/pickups.h"
 #include "runner/steering.h"
 
@@ -35,7 +34,8 @@ void Barrier::on_trigger_enter_3d(Collider3D& other) {
         skateboard::time = skateboard::ride_seconds;
         after(stop_seconds, &Barrier::speedup1);
     }
-    spawn(kit::effects::hit(1.6f), other.object().position());
+    if (hitEffect)
+        spawn(hitEffect, other.object().position(), other.object().rotation());
     other.object().destroy();
     if (hits > 0)
         after(panel_delay, &Barrier::ShowPanel);

@@ -22,6 +22,7 @@ public:
     host::Ref<host::Object> LevelFail;
     host::Ref<Service_water> service;
     host::Clip hitSound;
+    host::Template hitEffect;  ///< where the obstacle was
 
     void speedup();
     void speedup1() { speedup(); }

@@ -292,6 +292,13 @@ void add_pickup_rules(Level& level, const Hud& hud) {
     Barrier& barrier = rider.add<Barrier>();
     barrier.hearts = hud.hearts;
     barrier.hitSound = "runner/hit";
+    barrier.hitEffect = {"HitBurst", [mesh = sparkle_mesh()](Object& burst) {
+                             burst.add<Model>(mesh, Material{.lit = false});
+                             burst.add<kit::Spin>(Vec3{0, 0, 400});
+                             burst.set_local_scale(0.6f);
+                             tween::scale(burst, 2.6f, 0.45f).ease(Ease::out_quad);
+                             burst.destroy_after(0.45f);
+                         }};
     add_avatars(level, barrier, board, magnet);
 }
 

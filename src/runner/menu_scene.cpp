@@ -7,6 +7,7 @@
 #include "runner/missions.h"
 #include "runner/rider.h"
 #include "runner/shop.h"
+#include "runner/track.h"
 #include "runner/wheel.h"
 #include "shell/gift_scene.h"
 
@@ -43,6 +44,12 @@ void add_backdrop(Camera& camera) {
                                       Vec3{34, -0.4f, 80}};
     for (int i = 0; i < std::ssize(islands); ++i)
         kit::add_island3d(world, islands[i], 5.0f + i, 1 + i % 3);
+    const Mesh cloud = cloud_mesh();
+    for (const Vec3 at : {Vec3{-38, 12, 110}, Vec3{20, 16, 140}, Vec3{60, 11, 115}, Vec3{-85, 15, 150}}) {
+        Object& puff = world.add_child("Cloud", at);
+        puff.add<Model>(cloud, Material{.colour = kit::white.with_alpha(0.92f), .lit = false});
+        puff.add<kit::Sway>(kit::SwayDef{.move = {3, 0}, .seconds = 14});
+    }
 }
 
 Object& add_display(std::vector<Ref<kit::Figure3D>>& figures) {

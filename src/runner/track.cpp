@@ -243,11 +243,7 @@ void add_things(Object& root, const LevelDef& level, const Spline& spline) {
 /// Puffs of cloud high over the route, all one mesh.
 void add_clouds(Object& root, const LevelDef& level, const Spline& spline) {
     Dice placing{static_cast<std::uint32_t>(std::hash<std::string>{}(level.file) + 1)};
-    MeshBuilder puff;
-    puff.paint(kit::white);
-    for (const Vec3 part : {Vec3{0, 0, 0}, Vec3{4, -0.8f, 1}, Vec3{-4, -1, -0.5f}, Vec3{1.5f, 1.6f, 0}})
-        puff.sphere(part, Vec3{4.5f, 2.6f, 3.5f}, 8);
-    const Mesh cloud = puff.finish();
+    const Mesh cloud = cloud_mesh();
     for (float at = 0; at < spline.length() + 200; at += 70) {
         const Spline::Frame frame = spline.at_distance(at);
         const float side = placing.value() < 0.5f ? -1.0f : 1.0f;
@@ -337,6 +333,14 @@ void add_fans(Object& root, const Spline& spline) {
 }
 
 }  // namespace
+
+Mesh cloud_mesh() {
+    MeshBuilder puff;
+    puff.paint(kit::white);
+    for (const Vec3 part : {Vec3{0, 0, 0}, Vec3{4, -0.8f, 1}, Vec3{-4, -1, -0.5f}, Vec3{1.5f, 1.6f, 0}})
+        puff.sphere(part, Vec3{4.5f, 2.6f, 3.5f}, 8);
+    return puff.finish();
+}
 
 Vec3 on_tube(const Spline& spline, float at, float angle, float height) {
     const Spline::Frame frame = spline.at_distance(at);

@@ -22,6 +22,9 @@ host::Vec3 on_tube(const host::Spline& spline, float at, float angle, float heig
 /// The rotation of the tube's frame there, rolled by `angle`.
 host::Quat tube_rotation(const host::Spline& spline, float at, float angle);
 
+/// A white puff, some 17 metres across.
+host::Mesh cloud_mesh();
+
 std::shared_ptr<const host::Spline> route_spline(const LevelDef& level);
 
 struct Track {

@@ -16,6 +16,7 @@ std::unique_ptr<Pilot> pilot_for_scene() {
         soccer_pilot,
         slide_race_pilot,
         speed_race_pilot,
+        runner_pilot,
     };
     // clang-format on
     for (const auto make : all) {

@@ -5,6 +5,7 @@ namespace playtest {
 std::unique_ptr<Pilot> pilot_for_scene() {
     constexpr std::array all{
         box_pilot,
+        tank_pilot,
     };
     for (const auto make : all) {
         if (std::unique_ptr<Pilot> pilot = make())

@@ -18,5 +18,6 @@ std::unique_ptr<Pilot> pilot_if_present() {
 }
 
 std::unique_ptr<Pilot> box_pilot();
+std::unique_ptr<Pilot> tank_pilot();
 
 }  // namespace playtest

@@ -1,0 +1,243 @@
+#include <queue>
+
+#include "party_vehicles/tanks/classic.h"
+#include "party_vehicles/tanks/deathmatch.h"
+#include "party_vehicles/tanks/flag.h"
+#include "party_vehicles/tanks/layers.h"
+#include "party_vehicles/tanks/tank.h"
+#include "playtest/pilots/party_pilot.h"
+
+namespace playtest {
+namespace {
+
+using namespace host;
+using namespace party_vehicles;
+
+/// Where a tank can roll: a grid over the arena, with the cells too near a wall or a crate left out.
+class Roads {
+public:
+    static constexpr float cell = 0.25f;       // units
+    static constexpr float clearance = 0.45f;  // units from the middle of a tank to a wall
+
+    void survey() {
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < columns; ++x)
+                open_[y * columns + x] =
+                    physics2d::overlap_circle(centre(x, y), clearance, layer_mask(default_layer)).empty();
+        }
+    }
+
+    /// The next point on a shortest way from `from` to `to`, some cells ahead; `to` if none is found.
+    Vec2 next_step(Vec2 from, Vec2 to) const {
+        const int goal = nearest_open(index_of(to));
+        const int start = index_of(from);
+        if (goal < 0 || start < 0)
+            return to;
+        std::vector<int> back(open_.size(), -1);
+        std::queue<int> frontier;
+        frontier.push(goal);
+        back[goal] = goal;
+        while (!frontier.empty() && back[start] < 0) {
+            const int here = frontier.front();
+            frontier.pop();
+            for (const int next : neighbours(here)) {
+                if (back[next] < 0 && (open_[next] || next == start)) {
+                    back[next] = here;
+                    frontier.push(next);
+                }
+            }
+        }
+        if (back[start] < 0)
+            return to;
+        int step = start;
+        for (int ahead = 0; ahead < 4 && step != goal; ++ahead)
+            step = back[step];
+        return centre(step % columns, step / columns);
+    }
+
+private:
+    static constexpr int columns = 56;
+    static constexpr int rows = 40;
+
+    static Vec2 centre(int x, int y) {
+        return {(x - columns / 2 + 0.5f) * cell, (y - rows / 2 + 0.5f) * cell};
+    }
+
+    static int index_of(Vec2 point) {
+        const int x = static_cast<int>(std::floor(point.x / cell)) + columns / 2;
+        const int y = static_cast<int>(std::floor(point.y / cell)) + rows / 2;
+        return x < 0 || y < 0 || x >= columns || y >= rows ? -1 : y * columns + x;
+    }
+
+    int nearest_open(int index) const {
+        if (index < 0)
+            return -1;
+        for (int radius = 0; radius < 6; ++radius) {
+            for (int dy = -radius; dy <= radius; ++dy) {
+                for (int dx = -radius; dx <= radius; ++dx) {
+                    const int x = index % columns + dx, y = index / columns + dy;
+                    if (x >= 0 && y >= 0 && x < columns && y < rows && open_[y * columns + x])
+                        return y * columns + x;
+                }
+            }
+        }
+        return index;
+    }
+
+    static std::vector<int> neighbours(int index) {
+        std::vector<int> all;
+        const int x = index % columns, y = index / columns;
+        if (x > 0)
+            all.push_back(index - 1);
+        if (x < columns - 1)
+            all.push_back(index + 1);
+        if (y > 0)
+            all.push_back(index - columns);
+        if (y < rows - 1)
+            all.push_back(index + columns);
+        return all;
+    }
+
+    std::vector<bool> open_ = std::vector<bool>(columns * rows, false);
+};
+
+/// Signed degrees from the way the tank faces to `point`, counter-clockwise positive.
+float bearing(const Object& tank, Vec2 point) {
+    const Vec2 to = point - tank.position2d();
+    return repeat(degrees(std::atan2(to.y, to.x)) - tank.angle() + 180, 360) - 180;
+}
+
+bool in_sight(const Object& tank, const Object& target) {
+    const Vec2 from = tank.position2d();
+    const Vec2 to = target.position2d() - from;
+    const auto hit = physics2d::raycast(from, to, glm::length(to) + 1,
+                                        all_layers & ~layer_mask(tank_layers::effector, tank_layers::shots));
+    return hit && &hit->collider->object() == &target;
+}
+
+/// Plays each human tank: it hunts the nearest enemy it can reach, fires when it is lined up, and in
+/// capture the flag carries the enemy flag home.
+template <class Controller>
+class TankPilot : public PartyPilot<Controller> {
+    using Base = PartyPilot<Controller>;
+    using typename Base::Seat;
+
+public:
+    using Base::Base;
+
+private:
+    struct Driver {
+        float since_tap = 1;  // seconds
+        float stuck_for = 0;  // seconds
+        float rest = 0;       // seconds without the button
+        Vec2 last_place{1000};
+    };
+
+    void play_seat(const Seat& seat) override {
+        // Crates break and movers move: look again now and then.
+        if (game_time() - surveyed_at_ > 0.5) {
+            roads_.survey();
+            surveyed_at_ = game_time();
+        }
+        const Ref<Object>& player = seat.player();
+        if (!player || !player->active())
+            return;
+        TankScript& tank = player->get<TankScript>();
+        Driver& driver = drivers_[party::slot_of(seat.colour)];
+        driver.since_tap += real_frame_time;
+
+        Object* enemy = nearest_enemy(*player);
+        if (enemy && in_sight(*player, *enemy) && std::abs(bearing(*player, enemy->position2d())) < 6 &&
+            tank.BulletCount > 0 && driver.since_tap > 0.35f) {
+            tap(seat, driver);
+            return;
+        }
+        const std::optional<Vec2> goal = goal_of(tank, enemy);
+        if (goal)
+            drive_to(seat, driver, tank, *goal, enemy && in_sight(*player, *enemy) && !flag_game());
+    }
+
+    static constexpr bool flag_game() { return std::same_as<Controller, FlagGameController>; }
+
+    void tap(const Seat& seat, Driver& driver) {
+        seat.tap();
+        driver.since_tap = 0;
+    }
+
+    std::optional<Vec2> goal_of(const TankScript& tank, Object* enemy) const {
+        if constexpr (flag_game()) {
+            const int own = tank.isRed ? 0 : 1;
+            if (tank.IsGetFlag)
+                return find_object(tank.isRed ? "RedBase" : "BlueBase")->position2d();
+            const Ref<Object>& flag = this->game.Flag[1 - own];
+            if (flag->active())
+                return flag->position2d();
+        }
+        if (enemy)
+            return enemy->position2d();
+        return std::nullopt;
+    }
+
+    /// Turns to the next point of the way and rolls there; with the enemy in sight it only turns.
+    void drive_to(const Seat& seat, Driver& driver, const TankScript& tank, Vec2 goal, bool aim_only) {
+        const Object& body = tank.object();
+        const Vec2 step = aim_only ? goal : roads_.next_step(body.position2d(), goal);
+        const float error = bearing(body, step);
+        const bool holding = seat.hands.is_down(party::slot_of(seat.colour));
+        const float moved = glm::distance(body.position2d(), driver.last_place);
+        driver.last_place = body.position2d();
+        driver.stuck_for = holding && moved < 0.01f ? driver.stuck_for + real_frame_time : 0;
+        if (driver.stuck_for > 0.4f) {
+            driver.rest = 0.5f;
+            driver.stuck_for = 0;
+        }
+        if (driver.rest > 0) {
+            driver.rest -= real_frame_time;
+            return;
+        }
+        const float near = glm::distance(body.position2d(), goal);
+        const bool wants_to_roll = !aim_only && near > 0.3f;
+        if (wants_to_roll && std::abs(error) < (holding ? 22.0f : 9.0f)) {
+            seat.hold();
+            return;
+        }
+        // Turning the long way round: reverse, which also fires.
+        const bool wrong_way = (error > 0) != (tank.curSpeed > 0);
+        if (wrong_way && std::abs(error) > 50 && driver.since_tap > 0.6f)
+            tap(seat, driver);
+    }
+
+    Object* nearest_enemy(const Object& self) const {
+        const std::string hunted = flag_game() ? enemy_team(self) : std::string{"Player"};
+        Object* nearest = nullptr;
+        float best = 1e9f;
+        for (const Ref<Object>& other : find_all_tagged(hunted)) {
+            const float distance = glm::distance(other->position2d(), self.position2d());
+            if (other.get() != &self && distance < best) {
+                best = distance;
+                nearest = other.get();
+            }
+        }
+        return nearest;
+    }
+
+    static std::string enemy_team(const Object& self) {
+        return self.get<TankScript>().isRed ? "PlayerBlue" : "PlayerRed";
+    }
+
+    Roads roads_;
+    double surveyed_at_ = -1;
+    std::array<Driver, 4> drivers_{};
+};
+
+}  // namespace
+
+std::unique_ptr<Pilot> tank_pilot() {
+    if (auto pilot = pilot_if_present<TankPilot<TankGameController>, TankGameController>())
+        return pilot;
+    if (auto pilot = pilot_if_present<TankPilot<TankDeathmatchController>, TankDeathmatchController>())
+        return pilot;
+    return pilot_if_present<TankPilot<FlagGameController>, FlagGameController>();
+}
+
+}  // namespace playtest

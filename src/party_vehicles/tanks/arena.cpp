@@ -82,16 +82,15 @@ void add_turret(Object& arena, const TurretPlace& place, const TankMap& map, int
     turret.CheckTarget = eye.add<party::Sense>(turret_sight, layer_mask(tank_layers::tanks));
 }
 
-void add_mover(Object& arena, const MoverPlace& place, const TankMap& map, int number) {
+void add_mover(Object& arena, const MoverPlace& place, int number) {
     const std::string name = fmt::format("Mover{}", number);
     party::TransformPathScript& path = party::add_path(name + "Path", place.path);
     Object& object = arena.add_child(name, place.path.front());
     object.add<Body2D>(Body2DDef{.kinematic = true, .freeze_rotation = true});
     object.add<Collider2D>(Box{place.size});
-    Sprite& sprite = object.add<Sprite>(Art{art_of(map, "wall")}, kit::above(kit::layer::pieces, -1));
+    Sprite& sprite = object.add<Sprite>(Art{"tanks/mover"}, kit::above(kit::layer::pieces, -1));
     sprite.size = place.size;
     sprite.border = wall_edge_pixels;
-    sprite.colour = rgb(0xffe08a);
     party::MoveOnPath& mover = object.add<party::MoveOnPath>();
     mover.PathToFollow = path;
     mover.speed = place.speed;
@@ -122,7 +121,7 @@ void add_arena(const TankMap& map) {
     for (size_t i = 0; i < map.turrets.size(); ++i)
         add_turret(arena, map.turrets[i], map, static_cast<int>(i) + 1);
     for (size_t i = 0; i < map.movers.size(); ++i)
-        add_mover(arena, map.movers[i], map, static_cast<int>(i) + 1);
+        add_mover(arena, map.movers[i], static_cast<int>(i) + 1);
 }
 
 }  // namespace party_vehicles

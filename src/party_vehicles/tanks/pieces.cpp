@@ -261,7 +261,7 @@ void wire_tank_button(Button& button, TankScript& tank) {
 Template laser_template(TankMode mode, Team enemy, Art art) {
     return {"Laser", [=](Object& shot) {
                 add_shot(shot, mode, enemy, 16, Box{{0.5f, 0.1f}});
-                shot.add<Sprite>(art, kit::layer::effects).size = {0.7f, 0.18f};
+                shot.add<Sprite>(art, kit::layer::effects).size = {0.95f, 0.24f};
             }};
 }
 

@@ -90,8 +90,9 @@ void build_classic(const TankMap& map) {
 }
 
 Object& add_spawn_light(const std::string& name, Spot spot) {
-    Object& light = add_floor_mark(name, "tanks/light", spot.at, 1.7f);
+    Object& light = add_floor_mark(name, "tanks/light", spot.at, 2.3f);
     light.add<kit::Spin>(90);
+    light.add<kit::Sway>(kit::SwayDef{.grow = 0.08f, .seconds = 0.5f});
     light.hide();
     return light;
 }
@@ -147,6 +148,7 @@ constexpr std::array<FlagSeat, 5> flag_bots{{{"PlayerOrange", kit::orange, Team:
                                              {"PlayerGreen", kit::green, Team::blue, 5}}};
 
 Animation& add_door(Object& door) {
+    kit::add_sprite(door, "Frame", "tanks/door_frame", {0.72f, 0}, 1.45f, kit::above(kit::layer::pieces, 2));
     Object& left =
         kit::add_sprite(door, "Left", "tanks/door", {0.72f, 0.27f}, 0.6f, kit::above(kit::layer::pieces, 3))
             .object();
@@ -155,15 +157,17 @@ Animation& add_door(Object& door) {
             .object();
     left.set_local_angle(90);
     right.set_local_angle(90);
+    AudioSource& grind = door.add<AudioSource>();
+    grind.clip = "tanks/door";
     Animation& animation = door.add<Animation>();
     animation.add("DoorsSpawnAnimation",
-                  {1.4f, false, [&left, &right](float phase) {
+                  {1.4f, false, [&left, &right, &grind, last = 1.0f](float phase) mutable {
+                       if (phase < std::exchange(last, phase))
+                           grind.play();
                        const float open = sample({{0, 0}, {0.25f, 1}, {0.75f, 1}, {1, 0}}, phase);
                        left.set_local_position(Vec2{0.72f, 0.27f + 0.42f * open});
                        right.set_local_position(Vec2{0.72f, -0.27f - 0.42f * open});
                    }});
-    AudioSource& grind = door.add<AudioSource>();
-    grind.clip = "tanks/door";
     return animation;
 }
 

@@ -50,7 +50,7 @@ public:
         if (back[start] < 0)
             return to;
         int step = start;
-        for (int ahead = 0; ahead < 4 && step != goal; ++ahead)
+        for (int ahead = 0; ahead < 7 && step != goal; ++ahead)
             step = back[step];
         return centre(step % columns, step / columns);
     }
@@ -87,14 +87,12 @@ private:
     static std::vector<int> neighbours(int index) {
         std::vector<int> all;
         const int x = index % columns, y = index / columns;
-        if (x > 0)
-            all.push_back(index - 1);
-        if (x < columns - 1)
-            all.push_back(index + 1);
-        if (y > 0)
-            all.push_back(index - columns);
-        if (y < rows - 1)
-            all.push_back(index + columns);
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if ((dx || dy) && x + dx >= 0 && y + dy >= 0 && x + dx < columns && y + dy < rows)
+                    all.push_back(index + dy * columns + dx);
+            }
+        }
         return all;
     }
 
@@ -197,13 +195,15 @@ private:
         }
         const float near = glm::distance(body.position2d(), goal);
         const bool wants_to_roll = !aim_only && near > 0.3f;
-        if (wants_to_roll && std::abs(error) < (holding ? 22.0f : 9.0f)) {
+        if (wants_to_roll && std::abs(error) < (holding ? 30.0f : 10.0f)) {
             seat.hold();
             return;
         }
-        // Turning the long way round: reverse, which also fires.
+        // Turning the long way round: reverse, which also fires, so not while lining up a shot.
+        // Straight behind, either way will do.
         const bool wrong_way = (error > 0) != (tank.curSpeed > 0);
-        if (wrong_way && std::abs(error) > 50 && driver.since_tap > 0.6f)
+        if (!aim_only && wrong_way && std::abs(error) > 30 && std::abs(error) < 150 &&
+            driver.since_tap > 0.4f)
             tap(seat, driver);
     }
 

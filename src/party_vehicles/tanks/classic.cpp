@@ -34,8 +34,9 @@ void TankGameController::LaunchPlane() {
 
 party::Result TankGameController::Decide() {
     party::Result result = EliminationGameController::Decide();
+    const party::PerColour<bool*> flags{&IsRedTrue, &IsBlueTrue, &IsGreenTrue, &IsYellowTrue};
     for (const party::Colour winner : result.winners)
-        IsWinner[winner] = true;
+        *flags[winner] = true;
     return result;
 }
 

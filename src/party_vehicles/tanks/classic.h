@@ -9,9 +9,10 @@ class TankGameController : public party::EliminationGameController {
 public:
     host::Template PlanePrefab;
     std::array<host::Ref<host::Object>, 2> PlaneStartPos;
-    float BonusTimer = 0;               ///< seconds since the last plane
-    float RandomTimer = 0;              ///< seconds from the last plane to the next
-    party::PerColour<bool> IsWinner{};  ///< this colour won this game
+    float BonusTimer = 0;   ///< seconds since the last plane
+    float RandomTimer = 0;  ///< seconds from the last plane to the next
+    // This colour won this game.
+    bool IsRedTrue = false, IsBlueTrue = false, IsGreenTrue = false, IsYellowTrue = false;
 
     TankGameController() { map_panel = party::MapPanel::tanks; }
 

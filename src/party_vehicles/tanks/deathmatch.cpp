@@ -24,16 +24,15 @@ bool TankDeathmatchController::Respawn(int entry) {
     tank.set_position(SpawnTransform[entry]->position());
     tank.set_rotation(SpawnTransform[entry]->rotation());
     IsActive[entry] = true;
-    after(respawn_after, [this, entry] { Active(entry); });
+    after(respawn_after, respawn_steps[entry]);
     return true;
 }
 
 void TankDeathmatchController::Active(int entry) {
-    Object& light = LightOf(entry);
-    light.show();
+    LightOf(entry).show();
     ActivePlayers[entry]->show();
     IsActive[entry] = false;
-    after(light_for, [&light] { light.hide(); });
+    after(light_for, light_ends[entry]);
 }
 
 Object& TankDeathmatchController::LightOf(int entry) const {

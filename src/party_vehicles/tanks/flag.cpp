@@ -121,7 +121,7 @@ bool FlagGameController::Respawn(int entry) {
     ActivePlayers[entry]->set_position(SpawnTransform[*door]->position());
     ActivePlayers[entry]->set_rotation(SpawnTransform[*door]->rotation());
     IsActive[entry] = true;
-    after(respawn_after, [this, entry] { Active(entry); });
+    after(respawn_after, respawn_steps[entry]);
     return true;
 }
 

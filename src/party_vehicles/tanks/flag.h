@@ -33,6 +33,14 @@ public:
     /// Which entries play for red under this seating.
     static std::vector<int> RedEntries(const party::Seating& seating);
 
+    // The respawn steps of the entries, 8 s after each went down.
+    void Active1() { Active(0); }
+    void Active2() { Active(1); }
+    void Active3() { Active(2); }
+    void Active4() { Active(3); }
+    void Active5() { Active(4); }
+    void Active6() { Active(5); }
+
     void StartGame() override;
     void on_frame() override;
 
@@ -41,6 +49,10 @@ protected:
     party::Result Decide() override;
 
 private:
+    static constexpr std::array<void (FlagGameController::*)(), doors> respawn_steps{
+        &FlagGameController::Active1, &FlagGameController::Active2, &FlagGameController::Active3,
+        &FlagGameController::Active4, &FlagGameController::Active5, &FlagGameController::Active6};
+
     bool Respawn(int entry);
     void Active(int entry);
 };

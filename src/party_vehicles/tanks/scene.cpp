@@ -45,6 +45,19 @@ TankScript& add_bot(Colour colour, const TankDef& base) {
     return add_tank(def);
 }
 
+/// A human tank in each corner, and then the bots of blue, green and yellow, which share the seats'
+/// magazines.
+void add_corner_tanks(party::GameController& controller, Object& hud, const TankMap& map) {
+    for (const Colour colour : party::all_colours)
+        add_seat(controller, hud, colour, {.spot = map.spawns[party::slot_of(colour)], .mode = map.mode});
+    for (const Colour colour : {Colour::blue, Colour::green, Colour::yellow}) {
+        const TankDef bot{.spot = map.spawns[party::slot_of(colour)],
+                          .mode = map.mode,
+                          .magazine = controller.Player[colour]->get<TankScript>().Bullet};
+        controller.AiPlayer[colour] = add_bot(colour, bot).object();
+    }
+}
+
 /// The lanes of the bonus plane: where it sets off, where it goes, and its drop zones.
 void add_plane_route(TankGameController& controller, const TankMap& map) {
     Object& route = add_object("PlaneRoute");
@@ -75,18 +88,7 @@ void build_classic(const TankMap& map) {
     add_layers();
     add_arena(map);
     add_plane_route(match.controller, map);
-    const TankDef base{.mode = TankMode::classic};
-    for (const Colour colour : party::all_colours) {
-        TankDef seat = base;
-        seat.spot = map.spawns[party::slot_of(colour)];
-        add_seat(match.controller, match.hud, colour, seat);
-    }
-    for (const Colour colour : {Colour::blue, Colour::green, Colour::yellow}) {
-        TankDef bot = base;
-        bot.spot = map.spawns[party::slot_of(colour)];
-        bot.magazine = match.controller.Player[colour]->get<TankScript>().Bullet;
-        match.controller.AiPlayer[colour] = add_bot(colour, bot).object();
-    }
+    add_corner_tanks(match.controller, match.hud, map);
 }
 
 Object& add_spawn_light(const std::string& name, Spot spot) {
@@ -115,18 +117,7 @@ void build_deathmatch(const TankMap& map) {
         controller.LightAnimation[light_of_entry[slot]] =
             add_spawn_light(fmt::format("SpawnLight{}", slot + 1), map.spawns[slot]);
     }
-    const TankDef base{.mode = TankMode::deathmatch};
-    for (const Colour colour : party::all_colours) {
-        TankDef seat = base;
-        seat.spot = map.spawns[party::slot_of(colour)];
-        add_seat(controller, match.hud, colour, seat);
-    }
-    for (const Colour colour : {Colour::blue, Colour::green, Colour::yellow}) {
-        TankDef bot = base;
-        bot.spot = map.spawns[party::slot_of(colour)];
-        bot.magazine = controller.Player[colour]->get<TankScript>().Bullet;
-        controller.AiPlayer[colour] = add_bot(colour, bot).object();
-    }
+    add_corner_tanks(controller, match.hud, map);
 }
 
 struct FlagSeat {

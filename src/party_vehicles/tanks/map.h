@@ -1,5 +1,21 @@
 // A tank map as its level file tells it: the theme, the cover, the props and where everyone starts.
-// The files are assets/levels/tanks/NAME.toml, one for each scene of that name.
+// The files are assets/levels/tanks/NAME.toml, one for each scene of that name. Units are world units
+// from the middle of the arena, angles degrees counter-clockwise. The fields:
+//
+//   title = "沙漠十字"                  what the menu shows
+//   mode = "classic"                    or "deathmatch" or "flag"
+//   theme = "desert"                    or "meadow", "snow", "factory"
+//   size = [13.0, 9.0]                  of the arena, optional
+//   spawn = [{ at = [x, y], angle = a }, ...]
+//                                       4 in the corners' seat order red, blue, green, yellow;
+//                                       6 doors for "flag": red, orange, yellow, blue, violet, green
+//   [[wall]] at, size, angle            cover; size and angle optional
+//   [[crate]] at, size, angle           cover that one shot breaks
+//   [[turret]] at, angle, aim, interval a laser turret; `aim` turns it to the nearest tank
+//   [[mover]] size, path, speed         a block that runs back and forth along two points or more
+//   [plane] east, west, drops           "classic": the heights of the plane's two lanes, and the x of
+//                                       its drop zones on both
+//   [red] / [blue] flag, base           "flag": where each team's flag stands, and its base { at, size }
 #pragma once
 
 #include "host/host.h"

@@ -1,9 +1,12 @@
 // The deathmatch and capture the flag, each played to its end by the pilot under every seating the
 // menu can give, as single games; and a game reached from the hub by touch alone.
+#include <sstream>
 #include "party/catalogue.h"
 #include "party/menu/menu_controller.h"
 #include "party_vehicles/tanks/deathmatch.h"
 #include "party_vehicles/tanks/flag.h"
+
+#include "playtest/commands.h"
 #include "support/game.h"
 
 namespace {
@@ -64,3 +67,30 @@ TEST(TankModes, AGameIsReachedFromTheHubByTouch) {
 }
 
 }  // namespace
+
+namespace replay {
+
+/// The hash of the last "state" that the commands print.
+std::string final_hash(const std::string& commands, std::ostream* record = nullptr) {
+    test::Game game;
+    std::istringstream in{commands + "state\n"};
+    std::ostringstream out;
+    playtest::run_commands(game, in, out, record);
+    const std::string replies = out.str();
+    const size_t at = replies.rfind("\"hash\":");
+    return at == std::string::npos ? "" : replies.substr(at, 27);
+}
+
+// The pilot reads the scene without querying the physics, which would change the run it records.
+TEST(TankModes, ARecordedTankPilotReplaysToTheSameHash) {
+    for (const char* map : {"TankMap4", "TankFlag2"}) {
+        std::ostringstream record;
+        const std::string played =
+            final_hash(fmt::format("set PlayerNumers 2\nset NeedBot 1\nload {}\npilot 40\n", map), &record);
+        ASSERT_FALSE(played.empty());
+        EXPECT_THAT(record.str(), testing::HasSubstr("down "));
+        EXPECT_EQ(final_hash(record.str()), played) << map;
+    }
+}
+
+}  // namespace replay

@@ -13,17 +13,51 @@ namespace {
 using namespace host;
 using namespace party_vehicles;
 
+/// Something solid that does not roll: a wall, a crate, a turret, a moving block.
+struct Obstacle {
+    Ref<Object> object;
+    Shape2D shape;
+};
+
+/// Read from the objects themselves: a query of the physics would change when the world catches up
+/// with moved objects, and so the run that a recording replays.
+std::vector<Obstacle> obstacles_in_scene() {
+    std::vector<Obstacle> all;
+    for_each_active([&](Object& object) {
+        const Collider2D* collider = object.find<Collider2D>();
+        if (collider && !collider->is_trigger() && object.layer == default_layer &&
+            (!collider->body() || collider->body()->def().kinematic))
+            all.push_back({object, collider->shape()});
+    });
+    return all;
+}
+
+/// Within `margin` of an obstacle.
+bool blocked(const std::vector<Obstacle>& obstacles, Vec2 point, float margin) {
+    return std::ranges::any_of(obstacles, [&](const Obstacle& obstacle) {
+        if (!obstacle.object)
+            return false;
+        const Vec2 local = xy(obstacle.object->to_local(xyz(point)));
+        if (const auto* box = std::get_if<Box>(&obstacle.shape)) {
+            const Vec2 off = glm::abs(local - box->centre) - box->size / 2.0f;
+            return off.x < margin && off.y < margin;
+        }
+        if (const auto* circle = std::get_if<Circle>(&obstacle.shape))
+            return glm::distance(local, circle->centre) < circle->radius + margin;
+        return false;
+    });
+}
+
 /// Where a tank can roll: a grid over the arena, with the cells too near a wall or a crate left out.
 class Roads {
 public:
     static constexpr float cell = 0.25f;       // units
     static constexpr float clearance = 0.45f;  // units from the middle of a tank to a wall
 
-    void survey() {
+    void survey(const std::vector<Obstacle>& obstacles) {
         for (int y = 0; y < rows; ++y) {
             for (int x = 0; x < columns; ++x)
-                open_[y * columns + x] =
-                    physics2d::overlap_circle(centre(x, y), clearance, layer_mask(default_layer)).empty();
+                open_[y * columns + x] = !blocked(obstacles, centre(x, y), clearance);
         }
     }
 
@@ -105,12 +139,18 @@ float bearing(const Object& tank, Vec2 point) {
     return repeat(degrees(std::atan2(to.y, to.x)) - tank.angle() + 180, 360) - 180;
 }
 
-bool in_sight(const Object& tank, const Object& target) {
-    const Vec2 from = tank.position2d();
-    const Vec2 to = target.position2d() - from;
-    const auto hit = physics2d::raycast(from, to, glm::length(to) + 1,
-                                        all_layers & ~layer_mask(tank_layers::effector, tank_layers::shots));
-    return hit && &hit->collider->object() == &target;
+/// A shot from the muzzle would reach the target: nothing solid lies within a shot's width of the line.
+bool in_sight(const TankScript& tank, const Object& target, const std::vector<Obstacle>& obstacles) {
+    constexpr float shot_width = 0.12f;  // units to each side
+    const Vec2 from = tank.BulletTransform->position2d();
+    const Vec2 to = target.position2d();
+    const int samples = static_cast<int>(glm::distance(from, to) / 0.1f);
+    for (int i = 0; i < samples; ++i) {
+        if (blocked(obstacles, lerp(from, to, static_cast<float>(i) / static_cast<float>(samples)),
+                    shot_width))
+            return false;
+    }
+    return true;
 }
 
 /// Plays each human tank: it hunts the nearest enemy it can reach, fires when it is lined up, and in
@@ -126,33 +166,45 @@ public:
 private:
     struct Driver {
         float since_tap = 1;  // seconds
-        float stuck_for = 0;  // seconds
+        float held_for = 0;   // seconds
         float rest = 0;       // seconds without the button
         Vec2 last_place{1000};
+        Roads roads;
+        double surveyed_at = -1;
     };
 
     void play_seat(const Seat& seat) override {
-        // Crates break and movers move: look again now and then.
-        if (game_time() - surveyed_at_ > 0.5) {
-            roads_.survey();
-            surveyed_at_ = game_time();
-        }
         const Ref<Object>& player = seat.player();
         if (!player || !player->active())
             return;
         TankScript& tank = player->get<TankScript>();
         Driver& driver = drivers_[party::slot_of(seat.colour)];
+        // Crates break, blocks and tanks move: look again now and then.
+        if (game_time() - driver.surveyed_at > 0.5) {
+            obstacles_ = obstacles_in_scene();
+            std::vector<Obstacle> in_the_way = obstacles_;
+            for (const Ref<Object>& other : other_tanks(*player))
+                in_the_way.push_back({other, Circle{0.45f}});
+            driver.roads.survey(in_the_way);
+            driver.surveyed_at = game_time();
+        }
         driver.since_tap += real_frame_time;
 
         Object* enemy = nearest_enemy(*player);
-        if (enemy && in_sight(*player, *enemy) && std::abs(bearing(*player, enemy->position2d())) < 6 &&
-            tank.BulletCount > 0 && driver.since_tap > 0.35f) {
+        // On the way to a flag only a near enemy is worth the turn that a shot costs.
+        const bool worth_it =
+            enemy && (!flag_game() || glm::distance(enemy->position2d(), player->position2d()) < 5);
+        const bool sighted = worth_it && in_sight(tank, *enemy, obstacles_);
+        // Two of its seats never shoot together: shots that cross would destroy both in one step, a tie.
+        if (sighted && std::abs(bearing(*player, enemy->position2d())) < 6 && tank.BulletCount > 0 &&
+            driver.since_tap > 0.35f && game_time() - last_shot_at_ > 0.3) {
             tap(seat, driver);
+            last_shot_at_ = game_time();
             return;
         }
         const std::optional<Vec2> goal = goal_of(tank, enemy);
         if (goal)
-            drive_to(seat, driver, tank, *goal, enemy && in_sight(*player, *enemy) && !flag_game());
+            drive_to(seat, driver, tank, *goal, sighted && !flag_game());
     }
 
     static constexpr bool flag_game() { return std::same_as<Controller, FlagGameController>; }
@@ -179,23 +231,28 @@ private:
     /// Turns to the next point of the way and rolls there; with the enemy in sight it only turns.
     void drive_to(const Seat& seat, Driver& driver, const TankScript& tank, Vec2 goal, bool aim_only) {
         const Object& body = tank.object();
-        const Vec2 step = aim_only ? goal : roads_.next_step(body.position2d(), goal);
+        const Vec2 step = aim_only ? goal : driver.roads.next_step(body.position2d(), goal);
         const float error = bearing(body, step);
         const bool holding = seat.hands.is_down(party::slot_of(seat.colour));
-        const float moved = glm::distance(body.position2d(), driver.last_place);
-        driver.last_place = body.position2d();
-        driver.stuck_for = holding && moved < 0.01f ? driver.stuck_for + real_frame_time : 0;
-        if (driver.stuck_for > 0.4f) {
-            driver.rest = 0.5f;
-            driver.stuck_for = 0;
+        // Rolling without getting anywhere, against a wall or a crate: shoot ahead, and turn a while.
+        driver.held_for = holding ? driver.held_for + real_frame_time : 0;
+        if (driver.held_for > 1) {
+            if (glm::distance(body.position2d(), driver.last_place) < 0.4f) {
+                tap(seat, driver);
+                driver.rest = 0.5f;
+            }
+            driver.held_for = 0;
+            driver.last_place = body.position2d();
         }
+        if (!holding)
+            driver.last_place = body.position2d();
         if (driver.rest > 0) {
             driver.rest -= real_frame_time;
             return;
         }
         const float near = glm::distance(body.position2d(), goal);
         const bool wants_to_roll = !aim_only && near > 0.3f;
-        if (wants_to_roll && std::abs(error) < (holding ? 30.0f : 10.0f)) {
+        if (wants_to_roll && std::abs(error) < (holding ? 20.0f : 8.0f)) {
             seat.hold();
             return;
         }
@@ -221,12 +278,23 @@ private:
         return nearest;
     }
 
+    static std::vector<Ref<Object>> other_tanks(const Object& self) {
+        std::vector<Ref<Object>> all;
+        for (const char* tag : {"Player", "PlayerRed", "PlayerBlue", "Untagged"}) {
+            for (const Ref<Object>& other : find_all_tagged(tag)) {
+                if (other.get() != &self && other->find<TankScript>())
+                    all.push_back(other);
+            }
+        }
+        return all;
+    }
+
     static std::string enemy_team(const Object& self) {
         return self.get<TankScript>().isRed ? "PlayerBlue" : "PlayerRed";
     }
 
-    Roads roads_;
-    double surveyed_at_ = -1;
+    std::vector<Obstacle> obstacles_;
+    double last_shot_at_ = -1;
     std::array<Driver, 4> drivers_{};
 };
 

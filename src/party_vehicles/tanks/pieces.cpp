@@ -171,9 +171,9 @@ void add_tank_parts(TankScript& tank, const TankDef& def) {
     }
     if (def.team != Team::none) {
         const Team enemy = def.team == Team::red ? Team::blue : Team::red;
-        Object& flag = object.add_child("Flag", Vec2{-0.3f, 0.1f});
+        Object& flag = object.add_child("Flag", Vec2{-0.25f, 0});
         flag.add<kit::Upright>();
-        kit::add_sprite(flag, "Banner", Art{"tanks/flag"}.painted(team_paint(enemy)), {0.15f, 0.35f}, 0.75f,
+        kit::add_sprite(flag, "Banner", Art{"tanks/flag"}.painted(team_paint(enemy)), {0.2f, 0.5f}, 1.05f,
                         kit::above(kit::layer::pieces, 5))
             .object()
             .add<kit::Sway>(kit::SwayDef{.turn = 6, .seconds = 0.6f});

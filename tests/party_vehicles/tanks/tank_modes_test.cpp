@@ -6,7 +6,6 @@
 #include "party_vehicles/tanks/deathmatch.h"
 #include "party_vehicles/tanks/flag.h"
 
-#include "playtest/commands.h"
 #include "support/game.h"
 
 namespace {
@@ -70,26 +69,15 @@ TEST(TankModes, AGameIsReachedFromTheHubByTouch) {
 
 namespace replay {
 
-/// The hash of the last "state" that the commands print.
-std::string final_hash(const std::string& commands, std::ostream* record = nullptr) {
-    test::Game game;
-    std::istringstream in{commands + "state\n"};
-    std::ostringstream out;
-    playtest::run_commands(game, in, out, record);
-    const std::string replies = out.str();
-    const size_t at = replies.rfind("\"hash\":");
-    return at == std::string::npos ? "" : replies.substr(at, 27);
-}
-
 // The pilot reads the scene without querying the physics, which would change the run it records.
 TEST(TankModes, ARecordedTankPilotReplaysToTheSameHash) {
     for (const char* map : {"TankMap4", "TankFlag2"}) {
         std::ostringstream record;
-        const std::string played =
-            final_hash(fmt::format("set PlayerNumers 2\nset NeedBot 1\nload {}\npilot 40\n", map), &record);
+        const std::string played = test::final_hash(
+            fmt::format("set PlayerNumers 2\nset NeedBot 1\nload {}\npilot 40\n", map), &record);
         ASSERT_FALSE(played.empty());
         EXPECT_THAT(record.str(), testing::HasSubstr("down "));
-        EXPECT_EQ(final_hash(record.str()), played) << map;
+        EXPECT_EQ(test::final_hash(record.str()), played) << map;
     }
 }
 

@@ -173,35 +173,42 @@ void add_doors(FlagGameController& controller, const TankMap& map) {
     }
 }
 
-void add_team_ends(FlagGameController& controller, const TankMap& map) {
-    for (const Team team : {Team::red, Team::blue}) {
-        const int side = team == Team::red ? 0 : 1;
-        const std::string name = team == Team::red ? "Red" : "Blue";
-        const Block& zone = map.bases[side];
-        Object& base = add_object(name + "Base", zone.at);
-        base.tag = name + "Base";
-        base.layer = tank_layers::effector;
-        base.add<Collider2D>(Box{zone.size}, as_trigger);
-        base.add<Sprite>(Art{"tanks/base"}.painted(team_paint(team)), kit::above(kit::layer::floor, 2)).size =
-            zone.size;
+void add_base(Team team, const Block& zone) {
+    const std::string name = team == Team::red ? "RedBase" : "BlueBase";
+    Object& base = add_object(name, zone.at);
+    base.tag = name;
+    base.layer = tank_layers::effector;
+    base.add<Collider2D>(Box{zone.size}, as_trigger);
+    base.add<Sprite>(Art{"tanks/base"}.painted(team_paint(team)), kit::above(kit::layer::floor, 2)).size =
+        zone.size;
+}
 
-        Object& flag = add_object(name + "Flag", map.flags[side]);
-        flag.tag = name + "Flag";
-        flag.layer = tank_layers::effector;
-        flag.add<Collider2D>(Circle{0.4f}, as_trigger);
-        kit::add_sprite(flag, "Banner", Art{"tanks/flag"}.painted(team_paint(team)), {0.2f, 0.45f}, 1.1f,
-                        kit::above(kit::layer::pieces, 3))
-            .object()
-            .add<kit::Sway>(kit::SwayDef{.turn = 5, .seconds = 1.1f});
-        flag.add<Particles>(ParticleDef{.art = "kit/spark",
-                                        .colours = {team_paint(team).base, kit::white},
-                                        .rate = 3,
-                                        .life = {0.6f, 1},
-                                        .speed = {0.2f, 0.5f},
-                                        .size = {0.08f, 0.16f},
-                                        .area = {0.8f, 0.8f, 0}},
-                            kit::layer::effects);
-        controller.Flag[side] = flag;
+Object& add_flag(Team team, Vec2 stand) {
+    const std::string name = team == Team::red ? "RedFlag" : "BlueFlag";
+    Object& flag = add_object(name, stand);
+    flag.tag = name;
+    flag.layer = tank_layers::effector;
+    flag.add<Collider2D>(Circle{0.4f}, as_trigger);
+    kit::add_sprite(flag, "Banner", Art{"tanks/flag"}.painted(team_paint(team)), {0.2f, 0.45f}, 1.1f,
+                    kit::above(kit::layer::pieces, 3))
+        .object()
+        .add<kit::Sway>(kit::SwayDef{.turn = 5, .seconds = 1.1f});
+    flag.add<Particles>(ParticleDef{.art = "kit/spark",
+                                    .colours = {team_paint(team).base, kit::white},
+                                    .rate = 3,
+                                    .life = {0.6f, 1},
+                                    .speed = {0.2f, 0.5f},
+                                    .size = {0.08f, 0.16f},
+                                    .area = {0.8f, 0.8f, 0}},
+                        kit::layer::effects);
+    return flag;
+}
+
+void add_team_ends(FlagGameController& controller, const TankMap& map) {
+    for (const int side : {0, 1}) {
+        const Team team = side == 0 ? Team::red : Team::blue;
+        add_base(team, map.bases[side]);
+        controller.Flag[side] = add_flag(team, map.flags[side]);
     }
 }
 

@@ -18,6 +18,10 @@ const Vec2 hull_size{0.95f, 0.8f};
 constexpr float tank_height = 0.92f;
 constexpr float muzzle_reach = 0.72f;
 constexpr float hole_lifetime = 12;  // seconds
+constexpr float shot_lifetime = 6;   // seconds, should it meet nothing
+constexpr float bullet_speed = 11;   // units a second
+constexpr float laser_speed = 16;    // units a second
+constexpr float plane_speed = 4.2f;  // units a second
 
 const Body2DDef rolling{.drag = 8, .gravity_scale = 0, .freeze_rotation = true};
 const Body2DDef flying{.gravity_scale = 0, .freeze_rotation = true, .fast = true};
@@ -60,12 +64,12 @@ void add_shot(Object& shot, TankMode mode, Team enemy, float speed, Shape2D shap
     script.ExplosionPrefab = small_blast();
     script.BigExplosion = big_blast();
     script.HolePrefab = hole_template();
-    shot.destroy_after(6);
+    shot.destroy_after(shot_lifetime);
 }
 
 Template bullet_template(TankMode mode, Team enemy) {
     return {"Bullet", [=](Object& shot) {
-                add_shot(shot, mode, enemy, 11, Circle{0.1f});
+                add_shot(shot, mode, enemy, bullet_speed, Circle{0.1f});
                 shot.add<Sprite>(Art{"tanks/bullet"}, kit::layer::effects).size = {0.4f, 0.24f};
             }};
 }
@@ -260,7 +264,7 @@ void wire_tank_button(Button& button, TankScript& tank) {
 
 Template laser_template(TankMode mode, Team enemy, Art art) {
     return {"Laser", [=](Object& shot) {
-                add_shot(shot, mode, enemy, 16, Box{{0.5f, 0.1f}});
+                add_shot(shot, mode, enemy, laser_speed, Box{{0.5f, 0.1f}});
                 shot.add<Sprite>(art, kit::layer::effects).size = {0.95f, 0.24f};
             }};
 }
@@ -271,7 +275,7 @@ Template plane_template() {
                 plane.add<Body2D>(flying);
                 plane.add<Collider2D>(Circle{0.3f}, as_trigger);
                 PlaneScript& script = plane.add<PlaneScript>();
-                script.ForcePower = 4.2f;
+                script.ForcePower = plane_speed;
                 script.BoxPrefab = gift_template();
                 script.SpawnTransform = plane.add_child("Hatch", Vec2{-0.2f, 0});
                 kit::add_sprite(plane, "Body", "tanks/plane", {}, 1.9f, kit::above(kit::layer::labels, -1));

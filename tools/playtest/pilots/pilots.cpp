@@ -17,6 +17,7 @@ std::unique_ptr<Pilot> pilot_for_scene() {
         slide_race_pilot,
         speed_race_pilot,
         runner_pilot,
+        tank_pilot,
     };
     // clang-format on
     for (const auto make : all) {

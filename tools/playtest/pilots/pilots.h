@@ -28,5 +28,6 @@ std::unique_ptr<Pilot> hook_pilot();
 std::unique_ptr<Pilot> slide_race_pilot();
 std::unique_ptr<Pilot> speed_race_pilot();
 std::unique_ptr<Pilot> runner_pilot();
+std::unique_ptr<Pilot> tank_pilot();
 
 }  // namespace playtest

@@ -2,6 +2,7 @@
 // that the menu can give it. A game joins by adding its scene and a pilot.
 
 #include "party/catalogue.h"
+#include "party/game_controller.h"
 #include "party/match.h"
 #include "party/placement.h"
 #include "support/game.h"
@@ -75,6 +76,13 @@ TEST_P(EveryPartyGame, PlaysToItsEndAndScores) {
     const std::string_view score_screen = c.team_game ? team_score_screen : colour_score_screen;
     for (int minute = 0; minute < 5 && host::scene_name() == c.scene; ++minute)
         game.pilot(60);
+    // A tie is a result too: the last two out in one step, or a drawn match.
+    bool tie = false;
+    if (host::scene_name() == c.scene) {
+        const auto* controller = host::main_camera().find<GameController>();
+        ASSERT_TRUE(controller && controller->IsGameOver) << c.scene << " did not end in five minutes";
+        tie = controller->GameOverTie && controller->GameOverTie->active();
+    }
     ASSERT_TRUE(game.wait_for_scene(score_screen, 10)) << c.scene << " did not end in five minutes";
 
     const Seating seating{c.seats.humans, c.seats.bots};
@@ -89,9 +97,7 @@ TEST_P(EveryPartyGame, PlaysToItsEndAndScores) {
         EXPECT_LE(points, party::winner_points);
         handed_out += points;
     }
-    if (!c.team_game) {
-        EXPECT_GT(handed_out, 0) << "nobody scored: the pilot's seats should not tie";
-    }
+    EXPECT_TRUE(handed_out > 0 || tie || c.team_game) << "nobody scored, and no tie was shown";
 
     // The score screen carries the points into the tournament's totals.
     const auto carried = [&] {

@@ -78,11 +78,13 @@ TEST_P(EveryPartyGame, PlaysToItsEndAndScores) {
         game.pilot(60);
     // A tie is a result too: the last two out in one step, or a drawn match.
     bool tie = false;
-    if (host::scene_name() == c.scene) {
-        const auto* controller = host::main_camera().find<GameController>();
-        ASSERT_TRUE(controller && controller->IsGameOver) << c.scene << " did not end in five minutes";
-        tie = controller->GameOverTie && controller->GameOverTie->active();
-    }
+    const auto game_over = [&] {
+        const auto* controller = host::find_first<GameController>();
+        if (controller && controller->IsGameOver)
+            tie = controller->GameOverTie && controller->GameOverTie->active();
+        return host::scene_name() != c.scene || (controller && controller->IsGameOver);
+    };
+    ASSERT_TRUE(game.wait_until(10, game_over)) << c.scene << " did not end in five minutes";
     ASSERT_TRUE(game.wait_for_scene(score_screen, 10)) << c.scene << " did not end in five minutes";
 
     const Seating seating{c.seats.humans, c.seats.bots};

@@ -71,7 +71,7 @@ TEST(Tournament, TheRandomKindDrawsThreeDifferentGamesAndTheBigOneOffersEveryFou
     // With one four-colour game there is nothing to choose from but it.
     const host::SceneList scenes = app::scene_list();
     const auto has = [&](const std::string& name) { return scenes.find(name) != nullptr; };
-    // A family of maps (the tanks, the race, the run) is one game of the draw.
+    // A family of maps is one game to the draw.
     const int four_colour_games = static_cast<int>(std::ranges::count_if(single_scene_games, has)) +
                                   has(tank_maps.front()) + has(race_maps.front()) + has(run_maps.front());
     EXPECT_EQ(static_cast<int>(drawn.size()), std::min(3, four_colour_games));

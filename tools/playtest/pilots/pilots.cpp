@@ -16,6 +16,8 @@ std::unique_ptr<Pilot> pilot_for_scene() {
         soccer_pilot,
         slide_race_pilot,
         speed_race_pilot,
+        runner_pilot,
+        tank_pilot,
         race_pilot,
         run_pilot,
     };

@@ -18,6 +18,8 @@ std::unique_ptr<Pilot> pilot_for_scene() {
         speed_race_pilot,
         runner_pilot,
         tank_pilot,
+        race_pilot,
+        run_pilot,
     };
     // clang-format on
     for (const auto make : all) {

@@ -29,5 +29,7 @@ std::unique_ptr<Pilot> slide_race_pilot();
 std::unique_ptr<Pilot> speed_race_pilot();
 std::unique_ptr<Pilot> runner_pilot();
 std::unique_ptr<Pilot> tank_pilot();
+std::unique_ptr<Pilot> race_pilot();
+std::unique_ptr<Pilot> run_pilot();
 
 }  // namespace playtest

@@ -1,11 +1,15 @@
 #include "party_arena/scenes.h"
 
+#include "party_arena/bank/scene.h"
 #include "party_arena/box/scene.h"
+#include "party_arena/chicken/scene.h"
 
 namespace party_arena {
 
 void add_scenes(host::SceneList& scenes) {
     add_box_game(scenes);
+    add_chicken_game(scenes);
+    add_bank_game(scenes);
 }
 
 }  // namespace party_arena

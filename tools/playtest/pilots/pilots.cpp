@@ -5,6 +5,8 @@ namespace playtest {
 std::unique_ptr<Pilot> pilot_for_scene() {
     constexpr std::array all{
         box_pilot,
+        chicken_pilot,
+        bank_pilot,
     };
     for (const auto make : all) {
         if (std::unique_ptr<Pilot> pilot = make())

@@ -41,7 +41,8 @@ void add_town(Object& town) {
     kit::add_floor(road, "bank/road", {party::ground_size.x, road_width}, road_width,
                    kit::above(kit::layer::floor, 2));
     for (const float x : {-2.2f, 2.2f})
-        kit::add_sprite(road, "Crossing", "bank/crossing", {x, 0}, road_width, kit::above(kit::layer::floor, 3));
+        kit::add_sprite(road, "Crossing", "bank/crossing", {x, 0}, road_width,
+                        kit::above(kit::layer::floor, 3));
     for (const float x : {-10.4f, 10.4f}) {
         kit::add_prop(city, "bank/house", {x, 1.3f}, 3.1f);
         kit::add_prop(city, "bank/shop", {x, -4.9f}, 2.6f);
@@ -113,9 +114,9 @@ void add_money(BankgameController& controller) {
     MoneySpawner& spawner = controller.object().add<MoneySpawner>();
     spawner.MoneyBox = money_box();
     Object& points = add_object("MoneyPoints");
-    const std::array spots{Vec2{-3.6f, 3.3f}, Vec2{-1.2f, 1.7f}, Vec2{1.4f, 3.6f}, Vec2{3.5f, 1.6f},
-                           Vec2{-5.2f, 1.5f}, Vec2{5.3f, 1.3f}, Vec2{-3.4f, -1.7f}, Vec2{-1.3f, -3.6f},
-                           Vec2{1.2f, -1.6f}, Vec2{3.7f, -3.4f}, Vec2{-5.3f, -1.4f}, Vec2{5.2f, -1.5f}};
+    const std::array spots{Vec2{-3.6f, 3.3f},  Vec2{-1.2f, 2.0f}, Vec2{1.4f, 3.6f},   Vec2{3.5f, 1.95f},
+                           Vec2{-5.2f, 1.9f},  Vec2{5.3f, 2.0f},  Vec2{-3.4f, -2.0f}, Vec2{-1.3f, -3.6f},
+                           Vec2{1.2f, -1.95f}, Vec2{3.7f, -3.4f}, Vec2{-5.3f, -2.0f}, Vec2{5.2f, -1.9f}};
     for (size_t i = 0; i < spots.size(); ++i)
         spawner.pool.SpawnPoints.push_back(points.add_child(fmt::format("Spot{}", i), spots[i]));
 }
@@ -152,7 +153,8 @@ std::vector<Template> car_models(float speed) {
 
 void add_traffic() {
     for (const float side : {-1.0f, 1.0f}) {
-        Object& lane = add_object(side < 0 ? "LaneEast" : "LaneWest", Vec2{side * lane_start, -side * lane_offset});
+        Object& lane =
+            add_object(side < 0 ? "LaneEast" : "LaneWest", Vec2{side * lane_start, -side * lane_offset});
         lane.set_angle(side < 0 ? -90 : 90);
         CarSpawner& spawner = lane.add<CarSpawner>();
         spawner.Car = car_models(side < 0 ? car_speed_high : car_speed_low);
@@ -164,8 +166,8 @@ void add_traffic() {
 }
 
 void build() {
-    auto match = party::add_match<BankgameController>(
-        {"捡起钱袋，穿过马路存进自己颜色的银行，小心车辆", "bank/tune"});
+    auto match =
+        party::add_match<BankgameController>({"捡起钱袋，穿过马路存进自己颜色的银行，小心车辆", "bank/tune"});
     match.controller.Source->volume = 0.8f;
     party::add_clock(match.hud, match.controller);
     party::add_scores(match.hud, match.controller, "bank/icon");

@@ -12,12 +12,12 @@ namespace party_arena {
 class ChikkenPlayer : public party::StickWalker {
 public:
     bool isBankGame = false;
-    bool IsHaveChikken = false;  ///< carrying an item
-    host::Template ChikkenObject;        ///< the item as carried
+    bool IsHaveChikken = false;                ///< carrying an item
+    host::Template ChikkenObject;              ///< the item as carried
     host::Ref<host::Object> ChikkenTransform;  ///< the carrying point
     host::Ref<host::Object> Prefab;            ///< the item carried now
-    host::Template Hit;                         ///< at the carrying point on pick-up and loss
-    host::Template SparkPrefab;                 ///< where a money box was taken
+    host::Template Hit;                        ///< at the carrying point on pick-up and loss
+    host::Template SparkPrefab;                ///< where a money box was taken
     host::Clip ChickenSound;
     host::Ref<host::Object> HomeTransform;  ///< where a bot carries its item
     float force = 3;                        ///< of the recoil from another player

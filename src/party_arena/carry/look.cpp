@@ -11,8 +11,8 @@ namespace {
 
 constexpr float figure_height = 1.25f;
 constexpr float feet_radius = 0.3f;
-constexpr float walk_speed = 3.2f;      ///< units a second
-constexpr float sensor_radius = 30;    ///< the whole yard
+constexpr float walk_speed = 3.2f;   ///< units a second
+constexpr float sensor_radius = 30;  ///< the whole yard
 constexpr Body2DDef avatar_body{.drag = 6, .gravity_scale = 0, .freeze_rotation = true};
 
 }  // namespace
@@ -36,12 +36,13 @@ ChikkenPlayer& add_carrier(const CarrierDef& def) {
     carrier.footsteps = {"kit/step1", "kit/step2"};
 
     const Ref<ChikkenPlayer> self = carrier;
-    party::add_walker_look(object, {.paint = party::paint_of(def.colour),
-                                    .height = figure_height,
-                                    .clips = {{"PlayerStopAnimation", kit::moves::stand},
-                                              {"PlayerMoveAnimation", kit::moves::walk},
-                                              {"PlayerMoveChikkenAnimation", kit::moves::walk}},
-                                    .heading = [self] { return party::heading_of(self->object(), self->IsAIPlayer); }});
+    party::add_walker_look(
+        object, {.paint = party::paint_of(def.colour),
+                 .height = figure_height,
+                 .clips = {{"PlayerStopAnimation", kit::moves::stand},
+                           {"PlayerMoveAnimation", kit::moves::walk},
+                           {"PlayerMoveChikkenAnimation", kit::moves::walk}},
+                 .heading = [self] { return party::heading_of(self->object(), self->IsAIPlayer); }});
     party::add_you_marker(object, def.colour, figure_height);
     return carrier;
 }
@@ -51,8 +52,9 @@ HitController& add_knock_over(ChikkenPlayer& carrier) {
     figure.add<SortGroup>(kit::layer::pieces, true);
     Object& upright = figure.add_child("Upright");
     upright.add<kit::Upright>();
-    kit::Figure& lying = kit::add_figure(upright, party::paint_of(*party::colour_of_player(carrier.object().name)),
-                                         figure_height, {-0.55f, 0.1f});
+    kit::Figure& lying =
+        kit::add_figure(upright, party::paint_of(*party::colour_of_player(carrier.object().name)),
+                        figure_height, {-0.55f, 0.1f});
     lying.object().set_local_angle(-90);
     lying.has_shadow = false;
     lying.pose = kit::moves::dizzy.pose(0.5f);
@@ -72,7 +74,8 @@ HitController& add_knock_over(ChikkenPlayer& carrier) {
 
 void add_walls(Object& parent, Vec2 size) {
     const Vec2 h = size / 2.0f;
-    parent.add_child("Walls").add<Collider2D>(Fence{{{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}, true});
+    parent.add_child("Walls").add<Collider2D>(
+        Fence{{{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}, true});
 }
 
 Template carried_item(std::string name, Art art, float height) {

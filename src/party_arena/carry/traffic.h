@@ -10,7 +10,7 @@ class CarSpawner : public host::Component {
 public:
     std::vector<host::Template> Car;  ///< the models
     std::vector<host::Template> Cars;
-    float startWait = 0;              ///< seconds before the first car
+    float startWait = 0;               ///< seconds before the first car
     float MinValue = 0, MaxValue = 0;  ///< bounds of the random gap after each car, seconds
     float waveWait = 0;                ///< a fixed extra gap after each car, seconds
     float spawnWait = 0;               ///< the gap drawn last
@@ -50,7 +50,7 @@ public:
     host::Ref<host::AudioSource> Source;
     host::Clip HitSound, CarHitSound;
 
-    void StickmanHit() { KnockOver(HitSound); }       ///< Of an avatar that carried nothing.
+    void StickmanHit() { KnockOver(HitSound); }          ///< Of an avatar that carried nothing.
     void StickmanHitMoney() { KnockOver(CarHitSound); }  ///< Of an avatar that lost its item.
     void PlayerActive();
 

@@ -42,7 +42,7 @@ public:
     float speed = 1.1f;              ///< units a second
     float flee_distance = 1.4f;
     float flee_speed = 2.4f;
-    float puff = 1.1f;   ///< seconds it can flee before it must catch its breath
+    float puff = 1.1f;    ///< seconds it can flee before it must catch its breath
     float breath = 0.9f;  ///< seconds it then dawdles
 
     void on_start() override;

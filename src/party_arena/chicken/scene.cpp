@@ -53,19 +53,20 @@ void add_farm(Object& yard) {
 
 /// A chicken that has been delivered: it sits in the pen and pecks.
 Template settled_chicken(Colour colour) {
-    return {"PenChicken", [colour, placed = 0](Object& chicken) mutable {
-                const Vec2 spread = pen_size * 0.34f;
-                const float turn = 2.39996f * static_cast<float>(placed++);  // spreads them evenly
-                chicken.move(Vec2{std::cos(turn), std::sin(turn)} * spread *
-                             std::sqrt(repeat(0.13f * placed, 1.0f)));
-                chicken.set_rotation({});
-                chicken.add<SortGroup>(kit::layer::pieces, true);
-                Sprite& sprite = kit::add_sprite(chicken, "Hen", "chicken/hen_sit", {}, chicken_height * 0.8f);
-                sprite.pivot = {0.5f, 0.1f};
-                sprite.flip_x = party::corner_of(colour).x > 0;
-                sprite.object().add<kit::Sway>(kit::SwayDef{.turn = 8, .seconds = 0.9f, .phase = 0.3f * placed});
-                spawn(kit::effects::sparkle(0.9f, party::paint_of(colour).base), chicken.position());
-            }};
+    return {
+        "PenChicken", [colour, placed = 0](Object& chicken) mutable {
+            const Vec2 spread = pen_size * 0.34f;
+            const float turn = 2.39996f * static_cast<float>(placed++);  // spreads them evenly
+            chicken.move(Vec2{std::cos(turn), std::sin(turn)} * spread *
+                         std::sqrt(repeat(0.13f * placed, 1.0f)));
+            chicken.set_rotation({});
+            chicken.add<SortGroup>(kit::layer::pieces, true);
+            Sprite& sprite = kit::add_sprite(chicken, "Hen", "chicken/hen_sit", {}, chicken_height * 0.8f);
+            sprite.pivot = {0.5f, 0.1f};
+            sprite.flip_x = party::corner_of(colour).x > 0;
+            sprite.object().add<kit::Sway>(kit::SwayDef{.turn = 8, .seconds = 0.9f, .phase = 0.3f * placed});
+            spawn(kit::effects::sparkle(0.9f, party::paint_of(colour).base), chicken.position());
+        }};
 }
 
 void add_pen(party::Match<ChickenGameController>& match, Colour colour) {
@@ -100,8 +101,10 @@ Template carried_chicken() {
 
 void add_seat(party::Match<ChickenGameController>& match, Colour colour) {
     add_pen(match, colour);
-    ChikkenPlayer& carrier = add_carrier(
-        {.colour = colour, .start = start_of(colour), .carried = carried_chicken(), .pick_up = "chicken/cluck"});
+    ChikkenPlayer& carrier = add_carrier({.colour = colour,
+                                          .start = start_of(colour),
+                                          .carried = carried_chicken(),
+                                          .pick_up = "chicken/cluck"});
     carrier.HomeTransform = match.controller.HomeObject[colour]->child("Nest");
     match.controller.Player[colour] = carrier.object();
 }
@@ -124,16 +127,17 @@ void add_chicken(Object& yard, Vec2 at, Dice& looks) {
     const Ref<Sprite> picture = sprite;
     const float offset = looks.value();
     chicken.add<Animation>()
-        .add("Strut", {0.36f, true,
-                       [body, picture, offset](float phase) {
-                           const Vec2 velocity = body->velocity();
-                           if (std::abs(velocity.x) > 0.05f)
-                               picture->flip_x = velocity.x < 0;
-                           const float moving = clamp01(glm::length(velocity) / 0.6f);
-                           const float hop = std::abs(std::sin(pi * repeat(phase + offset, 1)));
-                           picture->object().set_local_position(Vec2{0, 0.06f * hop * moving});
-                           picture->object().set_local_angle((1 - moving) * 10 * std::sin(tau * phase * 0.5f));
-                       }})
+        .add("Strut",
+             {0.36f, true,
+              [body, picture, offset](float phase) {
+                  const Vec2 velocity = body->velocity();
+                  if (std::abs(velocity.x) > 0.05f)
+                      picture->flip_x = velocity.x < 0;
+                  const float moving = clamp01(glm::length(velocity) / 0.6f);
+                  const float hop = std::abs(std::sin(pi * repeat(phase + offset, 1)));
+                  picture->object().set_local_position(Vec2{0, 0.06f * hop * moving});
+                  picture->object().set_local_angle((1 - moving) * 10 * std::sin(tau * phase * 0.5f));
+              }})
         .play("Strut");
 }
 

@@ -23,8 +23,9 @@ private:
             return;
         const ChikkenPlayer& carrier = player->get<ChikkenPlayer>();
         const Vec2 here = player->position2d();
-        const std::optional<Vec2> goal =
-            carrier.IsHaveChikken ? std::optional{this->game.HomeObject[seat.colour]->position2d()} : nearest_item(here);
+        const std::optional<Vec2> goal = carrier.IsHaveChikken
+                                             ? std::optional{this->game.HomeObject[seat.colour]->position2d()}
+                                             : nearest_item(here);
         if (!goal)
             return;
         const Vec2 way = *goal - here;

@@ -3,6 +3,7 @@
 #include "party_arena/bank/scene.h"
 #include "party_arena/box/scene.h"
 #include "party_arena/chicken/scene.h"
+#include "party_arena/color/scene.h"
 
 namespace party_arena {
 
@@ -10,6 +11,7 @@ void add_scenes(host::SceneList& scenes) {
     add_box_game(scenes);
     add_chicken_game(scenes);
     add_bank_game(scenes);
+    add_color_game(scenes);
 }
 
 }  // namespace party_arena

@@ -102,10 +102,11 @@ Template money_box() {
                 box.layer = catchable_layer;
                 box.add<Collider2D>(Box{{0.6f, 0.5f}, {0, 0.2f}});
                 box.add<SortGroup>(kit::layer::pieces, true);
-                Sprite& sprite = kit::add_sprite(box, "Box", "bank/money", {}, 0.7f);
+                Object& bob = box.add_child("Bob");
+                bob.add<kit::Sway>(kit::SwayDef{.move = {0, 0.05f}, .seconds = 0.8f});
+                Sprite& sprite = kit::add_sprite(bob, "Box", "bank/money", {}, 0.7f);
                 sprite.pivot = {0.5f, 0.1f};
                 sprite.object().add<kit::PopIn>();
-                sprite.object().add<kit::Sway>(kit::SwayDef{.move = {0, 0.05f}, .seconds = 0.8f});
                 spawn(kit::effects::puff(0.8f), box.position());
             }};
 }

@@ -7,6 +7,7 @@ std::unique_ptr<Pilot> pilot_for_scene() {
         box_pilot,
         chicken_pilot,
         bank_pilot,
+        color_pilot,
     };
     for (const auto make : all) {
         if (std::unique_ptr<Pilot> pilot = make())

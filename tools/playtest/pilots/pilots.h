@@ -20,5 +20,6 @@ std::unique_ptr<Pilot> pilot_if_present() {
 std::unique_ptr<Pilot> box_pilot();
 std::unique_ptr<Pilot> chicken_pilot();
 std::unique_ptr<Pilot> bank_pilot();
+std::unique_ptr<Pilot> color_pilot();
 
 }  // namespace playtest

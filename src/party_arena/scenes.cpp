@@ -1,6 +1,7 @@
 #include "party_arena/scenes.h"
 
 #include "party_arena/bank/scene.h"
+#include "party_arena/bomb/scene.h"
 #include "party_arena/box/scene.h"
 #include "party_arena/chicken/scene.h"
 #include "party_arena/color/scene.h"
@@ -12,6 +13,7 @@ void add_scenes(host::SceneList& scenes) {
     add_chicken_game(scenes);
     add_bank_game(scenes);
     add_color_game(scenes);
+    add_bomb_game(scenes);
 }
 
 }  // namespace party_arena

@@ -21,5 +21,6 @@ std::unique_ptr<Pilot> box_pilot();
 std::unique_ptr<Pilot> chicken_pilot();
 std::unique_ptr<Pilot> bank_pilot();
 std::unique_ptr<Pilot> color_pilot();
+std::unique_ptr<Pilot> bomb_pilot();
 
 }  // namespace playtest

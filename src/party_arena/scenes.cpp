@@ -5,6 +5,7 @@
 #include "party_arena/box/scene.h"
 #include "party_arena/chicken/scene.h"
 #include "party_arena/color/scene.h"
+#include "party_arena/ghost/scene.h"
 
 namespace party_arena {
 
@@ -14,6 +15,7 @@ void add_scenes(host::SceneList& scenes) {
     add_bank_game(scenes);
     add_color_game(scenes);
     add_bomb_game(scenes);
+    add_ghost_game(scenes);
 }
 
 }  // namespace party_arena

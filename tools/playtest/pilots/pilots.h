@@ -22,5 +22,6 @@ std::unique_ptr<Pilot> chicken_pilot();
 std::unique_ptr<Pilot> bank_pilot();
 std::unique_ptr<Pilot> color_pilot();
 std::unique_ptr<Pilot> bomb_pilot();
+std::unique_ptr<Pilot> ghost_pilot();
 
 }  // namespace playtest

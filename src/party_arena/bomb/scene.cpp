@@ -157,7 +157,7 @@ void add_seat(BombGameController& controller, Colour colour) {
     player.HorizontalAxys = party::horizontal_axis(colour);
     player.VertivcalAxys = party::vertical_axis(colour);
     player.MoveSpeed = 3.2f;
-    player.speed = 6.5f;
+    player.speed = 8;
     player.footsteps = {"kit/step1", "kit/step2"};
     player.DiePrefab = knocked_out(colour);
     const Ref<BombPlayer> self = player;

@@ -6,6 +6,7 @@
 #include "party_arena/chicken/scene.h"
 #include "party_arena/color/scene.h"
 #include "party_arena/ghost/scene.h"
+#include "party_arena/ninja/scene.h"
 
 namespace party_arena {
 
@@ -16,6 +17,7 @@ void add_scenes(host::SceneList& scenes) {
     add_color_game(scenes);
     add_bomb_game(scenes);
     add_ghost_game(scenes);
+    add_ninja_game(scenes);
 }
 
 }  // namespace party_arena

@@ -70,7 +70,7 @@ TEST_P(ArenaMatches, EndFairlyWithBotsInPlay) {
 INSTANTIATE_TEST_SUITE_P(, ArenaMatches,
                          testing::Values(Case{"ChikkenGame", 62, true}, Case{"BankGame", 87, true},
                                          Case{"ColorDash", 62, true}, Case{"BomberGame", 180, false},
-                                         Case{"Ghost", 180, false}),
+                                         Case{"Ghost", 180, false}, Case{"Ninja", 180, false}),
                          [](const auto& info) { return std::string{info.param.scene}; });
 
 }  // namespace

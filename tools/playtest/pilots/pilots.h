@@ -23,5 +23,6 @@ std::unique_ptr<Pilot> bank_pilot();
 std::unique_ptr<Pilot> color_pilot();
 std::unique_ptr<Pilot> bomb_pilot();
 std::unique_ptr<Pilot> ghost_pilot();
+std::unique_ptr<Pilot> ninja_pilot();
 
 }  // namespace playtest

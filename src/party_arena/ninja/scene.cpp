@@ -248,7 +248,7 @@ constexpr float ring_radius = 4.5f;  ///< to the inside of the wall
 constexpr int ring_pieces = 24;
 constexpr float wall_depth = 1.2f;
 const std::array spiked_bearings{0.0f, 45.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f};  ///< degrees
-constexpr float spike_spread = 15;  ///< degrees to each side of a bearing
+constexpr float spike_spread = 10;  ///< degrees to each side of a bearing
 
 /// A stretch of spikes at a bearing, pointing to the middle. It thrusts out and back, so that nobody
 /// can rest against it.

@@ -25,7 +25,9 @@ constexpr std::pair<std::string_view, const SavedInt*> value_callbacks[]{
 
 void Bridge::on_create() {
     GlobalValue::LoadRecords();
+    // A slow motion that a scene left behind ends here, its shortened physics step with it.
     set_time_scale(1);
+    set_fixed_step(default_fixed_step);
     CallVideoAppeared();
     CallCommentAppeared();
 }

@@ -103,13 +103,21 @@ void Body2D::before_step(float step) {
     }
 }
 
+bool Body2D::is_cut_short() const {
+    // Box2D moves a body at most `b2_maxTranslation` in a step: a longer way takes the next steps too.
+    const Vec2 reached = from_b2(body_->GetPosition());
+    return glm::distance(reached, known_position_) > 0.99f * b2_maxTranslation &&
+           glm::distance(reached, *destination_) > 1e-4f;
+}
+
 void Body2D::after_step() {
     const bool at_rest = body_->GetLinearVelocity() == b2Vec2_zero && body_->GetAngularVelocity() == 0;
     // A kinematic body at rest goes wherever its parent takes it.
     if (def_.kinematic ? at_rest && !destination_ : !body_->IsAwake() && !moved_)
         return;
 
-    if (std::exchange(destination_, std::nullopt)) {
+    if (destination_ && !is_cut_short()) {
+        destination_.reset();
         body_->SetLinearVelocity(b2Vec2_zero);
         body_->SetLinearDamping(def_.drag);
         body_->SetGravityScale(def_.gravity_scale);

@@ -73,6 +73,8 @@ private:
     void take_pose();
     void before_step(float step);
     void after_step();
+    /// A move to a point that one step could not finish.
+    bool is_cut_short() const;
     void rehome_colliders();
 
     Body2DDef def_;

@@ -18,6 +18,9 @@ std::unique_ptr<Pilot> pilot_if_present() {
 }
 
 std::unique_ptr<Pilot> box_pilot();
+std::unique_ptr<Pilot> duel_pilot();
+std::unique_ptr<Pilot> toss_pilot();
+std::unique_ptr<Pilot> hook_pilot();
 std::unique_ptr<Pilot> chicken_pilot();
 std::unique_ptr<Pilot> bank_pilot();
 std::unique_ptr<Pilot> color_pilot();

@@ -1,0 +1,39 @@
+// The music of the duel's menus, which plays on across them and is silent in the arenas.
+#pragma once
+
+#include "shell/sub_games.h"
+
+namespace duel {
+
+/// The first one lives on across scenes; the way back to the hub removes it.
+class VoGameBGM : public shell::KeptForSubGame {
+public:
+    static inline host::Ref<VoGameBGM> instance;
+
+    VoGameBGM() : KeptForSubGame(shell::SubGame::duel) {}
+
+    /// Full volume in the three menus, silent elsewhere and whenever the other hub's sound is on.
+    void Music();
+
+    void on_create() override;
+    void on_start() override;
+
+private:
+    bool kept_ = false;
+};
+
+/// An object that keeps `Keeper` and loops `tune`. The keeper comes first, so that a later copy is gone
+/// before its tune could start.
+template <class Keeper>
+host::AudioSource& add_kept_music(std::string name, host::Clip tune, float volume = 1) {
+    host::Object& music = host::add_object(std::move(name));
+    music.add<Keeper>();
+    host::AudioSource& source = music.add<host::AudioSource>();
+    source.clip = tune;
+    source.loop = true;
+    source.volume = volume;
+    source.play_on_enable = true;
+    return source;
+}
+
+}  // namespace duel

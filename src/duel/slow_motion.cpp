@@ -1,0 +1,63 @@
+#include "duel/slow_motion.h"
+
+namespace duel {
+
+using namespace host;
+
+void SlowTimeHandler::ease_towards(float goal) {
+    set_time_scale(lerp(time_scale(), goal, fixed_step() * 5));
+    set_fixed_step(time_scale() * step_per_scale);
+}
+
+void SlowTimeHandler::on_frame() {
+    const float floor = MinTimeScaleToReach + 0.1f;
+    if (SlowMotion && time_scale() >= floor) {
+        ease_towards(MinTimeScaleToReach);
+    } else if (time_scale() < floor && !done) {
+        done = true;
+        start(BackToNormalTime());
+    }
+    if (!SlowMotion && time_scale() != NormalTime) {
+        ease_towards(NormalTime);
+        // The easing only nears its goal: the last stretch is a snap, so that no shortened step lingers.
+        constexpr float close_enough = 0.005f;
+        if (std::abs(time_scale() - NormalTime) < close_enough) {
+            set_time_scale(NormalTime);
+            set_fixed_step(NormalTime * step_per_scale);
+        }
+        return;
+    }
+    if (time_scale() == NormalTime && done)
+        done = false;
+}
+
+Routine SlowTimeHandler::BackToNormalTime() {
+    co_await real_seconds(SlowmotionTime);
+    SlowMotion = false;
+}
+
+void CameraFollow::on_start() {
+    // Frames already come at a steady 60 a second.
+    Xoffset = 0;
+    Yoffset = object().position().y - FollowedObject->position().y;
+}
+
+void CameraFollow::on_step() {
+    const Vec3 followed = FollowedObject->position();
+    const Vec3 target{followed.x + Xoffset, followed.y + Yoffset, -10};
+    object().set_position(lerp(object().position(), target, FollowSmoothness));
+    Camera& camera = object().get<Camera>();
+    if (camera.orthographic_size != CameraSize)
+        camera.orthographic_size = lerp(camera.orthographic_size, CameraSize, fixed_step() * 10);
+}
+
+void Midpoint::on_step() {
+    object().set_position((a->position() + b->position()) * 0.5f);
+}
+
+void Hover::on_late_frame() {
+    if (over)
+        object().set_position(over->drawn_position() + Vec3{0, height, 0});
+}
+
+}  // namespace duel

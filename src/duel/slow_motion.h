@@ -1,0 +1,59 @@
+// The slow-motion finish of a round, and the arena's camera.
+#pragma once
+
+#include "host/host.h"
+
+namespace duel {
+
+/// Eases the time scale down to a floor at a round's end, holds it there in real time, and eases it back.
+/// The physics step follows the time scale, so the fall stays smooth.
+class SlowTimeHandler : public host::Component {
+public:
+    float MinTimeScaleToReach = 0.15f;
+    float NormalTime = 1;
+    bool SlowMotion = false;      ///< the round end asks for it
+    bool done = false;            ///< the hold has begun
+    float SlowmotionTime = 0.6f;  ///< real seconds at the floor
+
+    static constexpr float step_per_scale = 0.02f;  ///< the physics step at time scale 1, in seconds
+
+    void on_frame() override;
+
+private:
+    host::Routine BackToNormalTime();
+    /// One easing frame towards `goal`.
+    static void ease_towards(float goal);
+};
+
+/// Keeps the camera on an object, and eases its size towards `CameraSize`.
+class CameraFollow : public host::Component {
+public:
+    host::Ref<host::Object> FollowedObject;
+    float Yoffset = 0;
+    float Xoffset = 0;
+    float FollowSmoothness = 0.1f;  ///< part of the way, each physics step
+    float CameraSize = 5;           ///< half the visible height that it eases towards
+
+    void on_start() override;
+    void on_step() override;
+};
+
+/// Keeps its object half way between two others: what an arena's camera follows.
+class Midpoint : public host::Component {
+public:
+    host::Ref<host::Object> a;
+    host::Ref<host::Object> b;
+
+    void on_step() override;
+};
+
+/// Keeps its object upright at a height above another: a name tag over a tumbling fighter.
+class Hover : public host::Component {
+public:
+    host::Ref<host::Object> over;
+    float height = 1;
+
+    void on_late_frame() override;
+};
+
+}  // namespace duel

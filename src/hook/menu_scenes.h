@@ -1,0 +1,11 @@
+// The hook game's menus, and the games hub "Main" with its lucky wheel.
+#pragma once
+
+#include "host/host.h"
+
+namespace hook {
+
+void add_menu_scenes(host::SceneList& scenes);
+void add_hub_scene(host::SceneList& scenes);
+
+}  // namespace hook

@@ -26,7 +26,7 @@ ChikkenPlayer& add_carrier(const CarrierDef& def) {
     carrier.isBankGame = def.bank;
     carrier.HorizontalAxys = party::horizontal_axis(def.colour);
     carrier.VertivcalAxys = party::vertical_axis(def.colour);
-    carrier.MoveSpeed = walk_speed;
+    carrier.MoveSpeed = party::Seating::from_store().is_bot(def.colour) ? def.bot_speed : walk_speed;
     carrier.CheckTarget = object.get<party::GameObjectSens>();
     carrier.ChikkenObject = def.carried;
     carrier.ChikkenTransform = object.add_child("Carry");

@@ -16,6 +16,7 @@ struct CarrierDef {
     bool bank = false;
     host::Template carried;  ///< the item as it rides above the head
     host::Clip pick_up;
+    float bot_speed = 3.2f;  ///< units a second; a human's is always 3.2
 };
 
 /// A seat's avatar, with its figure, clips, sensor and carrying point. It is inactive until seated.

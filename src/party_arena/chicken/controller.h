@@ -41,9 +41,9 @@ public:
     host::Vec2 yard_low, yard_high;  ///< where it wanders
     float speed = 1.1f;              ///< units a second
     float flee_distance = 1.4f;
-    float flee_speed = 2.4f;
-    float puff = 1.1f;    ///< seconds it can flee before it must catch its breath
-    float breath = 0.9f;  ///< seconds it then dawdles
+    float flee_speed = 2.7f;
+    float puff = 1.6f;    ///< seconds it can flee before it must catch its breath
+    float breath = 0.6f;  ///< seconds it then dawdles
 
     void on_start() override;
     void on_step() override;

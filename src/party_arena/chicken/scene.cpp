@@ -104,7 +104,8 @@ void add_seat(party::Match<ChickenGameController>& match, Colour colour) {
     ChikkenPlayer& carrier = add_carrier({.colour = colour,
                                           .start = start_of(colour),
                                           .carried = carried_chicken(),
-                                          .pick_up = "chicken/cluck"});
+                                          .pick_up = "chicken/cluck",
+                                          .bot_speed = 2.5f});
     carrier.HomeTransform = match.controller.HomeObject[colour]->child("Nest");
     match.controller.Player[colour] = carrier.object();
 }

@@ -36,13 +36,17 @@ ChikkenPlayer& add_carrier(const CarrierDef& def) {
     carrier.footsteps = {"kit/step1", "kit/step2"};
 
     const Ref<ChikkenPlayer> self = carrier;
-    party::add_walker_look(
+    kit::Figure& figure = party::add_walker_look(
         object, {.paint = party::paint_of(def.colour),
                  .height = figure_height,
-                 .clips = {{"PlayerStopAnimation", kit::moves::stand},
-                           {"PlayerMoveAnimation", kit::moves::walk},
-                           {"PlayerMoveChikkenAnimation", kit::moves::walk}},
+                 .clips = {{"PlayerStopAnimation", kit::moves::stand}, {"PlayerMoveAnimation", kit::moves::walk}},
                  .heading = [self] { return party::heading_of(self->object(), self->IsAIPlayer); }});
+    // The carrier's walk: arms up round what it carries, or swinging when its hands are empty.
+    const Ref<kit::Figure> look = figure;
+    object.get<Animation>().add("PlayerMoveChikkenAnimation",
+                                {kit::moves::walk.seconds, true, [self, look](float phase) {
+                                     look->pose = (self->IsHaveChikken ? kit::moves::carry : kit::moves::walk).pose(phase);
+                                 }});
     party::add_you_marker(object, def.colour, figure_height);
     return carrier;
 }

@@ -15,6 +15,13 @@ inline void start(test::Game& game, std::string_view scene, int humans = 1) {
     game.wait(1.3);
 }
 
+/// How many active objects have that name.
+inline int count_named(std::string_view name) {
+    int count = 0;
+    host::for_each_active([&](host::Object& object) { count += object.name == name; });
+    return count;
+}
+
 inline host::Object& player(party::Colour colour) {
     return *host::Ref<host::Object>{host::find_object(party::player_name(colour))};
 }

@@ -8,12 +8,6 @@ using namespace host;
 using namespace party_arena;
 using party::Colour;
 
-int count_named(std::string_view name) {
-    int count = 0;
-    for_each_active([&](Object& object) { count += object.name == name; });
-    return count;
-}
-
 TEST(BombGame, ALateWaveWithNoTimeLeftStillExplodesEveryCell) {
     test::Game game;
     arena_test::start(game, "BomberGame");
@@ -25,7 +19,7 @@ TEST(BombGame, ALateWaveWithNoTimeLeftStillExplodesEveryCell) {
     group.MyLifeTime = 3 - 0.15f * 25;  // the 25th wave's
     group.StartPlay();
     game.wait(0.25);  // each cell goes off within 0.2 s, and its blast lasts longer than that
-    EXPECT_EQ(count_named("Blast"), cells);
+    EXPECT_EQ(arena_test::count_named("Blast"), cells);
 }
 
 TEST(BombGame, TwoBlastsInOneStepKnockAPlayerOutOnce) {
@@ -42,7 +36,7 @@ TEST(BombGame, TwoBlastsInOneStepKnockAPlayerOutOnce) {
     game.run_frames(3);
     EXPECT_FALSE(find_object("PlayerBlue"));
     EXPECT_EQ(controller.Names, std::vector<std::string>{"PlayerBlue"});
-    EXPECT_EQ(count_named("Out"), 1);
+    EXPECT_EQ(arena_test::count_named("Out"), 1);
 }
 
 TEST(BombGame, TheLastOneStandingWins) {

@@ -7,12 +7,6 @@ using namespace host;
 using namespace party_arena;
 using party::Colour;
 
-int count_named(std::string_view name) {
-    int count = 0;
-    for_each_active([&](Object& object) { count += object.name == name; });
-    return count;
-}
-
 /// The yard's ghost, held still, and every player held still.
 GhostAiPlayer& calm_yard(test::Game& game) {
     arena_test::start(game, "Ghost");
@@ -37,8 +31,8 @@ TEST(GhostGame, TwoGhostsOnOnePlayerMakeOneGhostOfIt) {
     green.set_position(Vec2{0, 0});
     game.run_frames(3);
     EXPECT_FALSE(find_object("PlayerGreen"));
-    EXPECT_EQ(count_named("Dead"), 1);
-    EXPECT_EQ(count_named("Ghost"), 2) << "the one spawned above, and green's";
+    EXPECT_EQ(arena_test::count_named("Dead"), 1);
+    EXPECT_EQ(arena_test::count_named("Ghost"), 2) << "the one spawned above, and green's";
     EXPECT_EQ(test::the<GhostGameController>().Names, std::vector<std::string>{"PlayerGreen"});
 }
 

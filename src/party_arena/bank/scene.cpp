@@ -6,6 +6,7 @@
 #include "party/props/props.h"
 #include "party_arena/bank/controller.h"
 #include "party_arena/carry/look.h"
+#include "party_arena/common/arena.h"
 
 namespace party_arena {
 
@@ -31,12 +32,14 @@ Vec2 start_of(Colour colour) {
     return party::corner_of(colour) * Vec2{3.2f, 2.2f};
 }
 
-void add_town(Object& town) {
-    Object& city = add_object("City");
-    kit::add_floor(city, "bank/lawn", party::ground_size, 2.4f, kit::layer::distance);
-    kit::add_floor(town, "bank/pavement", town_size, 1.6f);
-    kit::add_border(town, town_size, kit::grey);
-    add_walls(town, town_size);
+void add_town() {
+    const Arena arena = add_arena("Town", {.size = town_size,
+                                           .ground = "bank/lawn",
+                                           .floor = "bank/pavement",
+                                           .floor_tile = 1.6f,
+                                           .border = kit::grey});
+    Object& city = arena.around;
+    Object& town = arena.floor;
     Object& road = town.add_child("Road");
     kit::add_floor(road, "bank/road", {party::ground_size.x, road_width}, road_width,
                    kit::above(kit::layer::floor, 2));
@@ -173,8 +176,7 @@ void build() {
     party::add_clock(match.hud, match.controller);
     party::add_scores(match.hud, match.controller, "bank/icon");
     party::add_sticks(match.hud, match.controller);
-    Object& town = add_object("Town");
-    add_town(town);
+    add_town();
     add_money(match.controller);
     for (const Colour colour : party::all_colours)
         add_seat(match, colour);

@@ -6,6 +6,7 @@
 #include "party/hud.h"
 #include "party_arena/bomb/controller.h"
 #include "party_arena/bomb/waves.h"
+#include "party_arena/common/arena.h"
 
 namespace party_arena {
 
@@ -117,14 +118,12 @@ void add_waves(BombGameController& controller) {
 }
 
 void add_quarry() {
-    Object& around = add_object("Quarry");
-    kit::add_floor(around, "bomb/sand", party::ground_size, 2.4f, kit::layer::distance);
-    Object& arena = add_object("Arena");
-    kit::add_floor(arena, "bomb/floor", arena_size, 2);
-    kit::add_border(arena, arena_size, kit::orange);
-    const Vec2 h = arena_size / 2.0f;
-    arena.add_child("Walls").add<Collider2D>(
-        Fence{{{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}, true});
+    Object& around = add_arena("Arena", {.size = arena_size,
+                                         .ground = "bomb/sand",
+                                         .floor = "bomb/floor",
+                                         .floor_tile = 2,
+                                         .border = kit::orange})
+                         .around;
     for (const float x : {-10.3f, 10.3f}) {
         kit::add_prop(around, "bomb/crates", {x, 1.6f}, 2.0f);
         kit::add_prop(around, "bomb/barrel", {x - 0.8f, -3.2f}, 1.1f);

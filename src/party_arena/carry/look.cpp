@@ -37,16 +37,18 @@ ChikkenPlayer& add_carrier(const CarrierDef& def) {
 
     const Ref<ChikkenPlayer> self = carrier;
     kit::Figure& figure = party::add_walker_look(
-        object, {.paint = party::paint_of(def.colour),
-                 .height = figure_height,
-                 .clips = {{"PlayerStopAnimation", kit::moves::stand}, {"PlayerMoveAnimation", kit::moves::walk}},
-                 .heading = [self] { return party::heading_of(self->object(), self->IsAIPlayer); }});
+        object,
+        {.paint = party::paint_of(def.colour),
+         .height = figure_height,
+         .clips = {{"PlayerStopAnimation", kit::moves::stand}, {"PlayerMoveAnimation", kit::moves::walk}},
+         .heading = [self] { return party::heading_of(self->object(), self->IsAIPlayer); }});
     // The carrier's walk: arms up round what it carries, or swinging when its hands are empty.
     const Ref<kit::Figure> look = figure;
-    object.get<Animation>().add("PlayerMoveChikkenAnimation",
-                                {kit::moves::walk.seconds, true, [self, look](float phase) {
-                                     look->pose = (self->IsHaveChikken ? kit::moves::carry : kit::moves::walk).pose(phase);
-                                 }});
+    object.get<Animation>().add(
+        "PlayerMoveChikkenAnimation",
+        {kit::moves::walk.seconds, true, [self, look](float phase) {
+             look->pose = (self->IsHaveChikken ? kit::moves::carry : kit::moves::walk).pose(phase);
+         }});
     party::add_you_marker(object, def.colour, figure_height);
     return carrier;
 }
@@ -74,12 +76,6 @@ HitController& add_knock_over(ChikkenPlayer& carrier) {
     carrier.HitControllerObject = holder;
     carrier.HitController = hit;
     return hit;
-}
-
-void add_walls(Object& parent, Vec2 size) {
-    const Vec2 h = size / 2.0f;
-    parent.add_child("Walls").add<Collider2D>(
-        Fence{{{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}, true});
 }
 
 Template carried_item(std::string name, Art art, float height) {

@@ -25,9 +25,6 @@ ChikkenPlayer& add_carrier(const CarrierDef& def);
 /// The figure that lies where a car knocked the avatar over.
 HitController& add_knock_over(ChikkenPlayer& carrier);
 
-/// Solid walls around the playfield, so that nobody leaves it.
-void add_walls(host::Object& parent, host::Vec2 size);
-
 /// An item as carried: upright above its carrier's head, with a trigger at the carrier's feet.
 host::Template carried_item(std::string name, host::Art art, float height);
 

@@ -5,6 +5,7 @@
 #include "party/hud.h"
 #include "party_arena/carry/look.h"
 #include "party_arena/chicken/controller.h"
+#include "party_arena/common/arena.h"
 
 namespace party_arena {
 
@@ -27,12 +28,12 @@ Vec2 start_of(Colour colour) {
     return party::corner_of(colour) * Vec2{3.3f, 1.7f};
 }
 
-void add_farm(Object& yard) {
-    Object& farm = add_object("Farm");
-    kit::add_floor(farm, "chicken/grass", party::ground_size, 2.4f, kit::layer::distance);
-    kit::add_floor(yard, "chicken/dirt", yard_size, 2.2f);
-    kit::add_border(yard, yard_size, kit::orange);
-    add_walls(yard, yard_size);
+Object& add_farm() {
+    const Arena arena = add_arena(
+        "Yard",
+        {.size = yard_size, .ground = "chicken/grass", .floor = "chicken/dirt", .border = kit::orange});
+    Object& farm = arena.around;
+    Object& yard = arena.floor;
     for (const float x : {-10.6f, 10.6f}) {
         kit::add_prop(farm, "chicken/barn", {x, 0.6f}, 3.6f);
         kit::add_prop(farm, "chicken/hay", {x + (x < 0 ? 1.1f : -1.1f), -2.6f}, 1.1f);
@@ -49,6 +50,7 @@ void add_farm(Object& yard) {
     }
     kit::add_sprite(yard, "Puddle", "chicken/puddle", {-1.6f, -0.9f}, 1.1f, kit::above(kit::layer::floor));
     kit::add_sprite(yard, "Puddle", "chicken/puddle", {2.3f, 1.4f}, 0.8f, kit::above(kit::layer::floor));
+    return yard;
 }
 
 /// A chicken that has been delivered: it sits in the pen and pecks.
@@ -159,8 +161,7 @@ void build() {
     party::add_clock(match.hud, match.controller);
     party::add_scores(match.hud, match.controller, "chicken/icon");
     party::add_sticks(match.hud, match.controller);
-    Object& yard = add_object("Yard");
-    add_farm(yard);
+    Object& yard = add_farm();
     for (const Colour colour : party::all_colours)
         add_seat(match, colour);
     add_flock(yard);

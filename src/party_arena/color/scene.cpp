@@ -4,6 +4,7 @@
 #include "party/catalogue.h"
 #include "party/hud.h"
 #include "party_arena/color/controller.h"
+#include "party_arena/common/arena.h"
 #include "party_arena/painter/look.h"
 
 namespace party_arena {
@@ -62,14 +63,10 @@ void add_obstacles(Object& studio) {
 }
 
 void add_studio() {
-    Object& studio = add_object("Studio");
-    Object& around = add_object("Around");
-    kit::add_floor(around, "color/wood", party::ground_size, 2.2f, kit::layer::distance);
-    kit::add_border(studio, floor_size, kit::violet);
-    Object& walls = studio.add_child("Walls");
-    walls.tag = "Wall";
-    const Vec2 h = floor_size / 2.0f;
-    walls.add<Collider2D>(Fence{{{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}, true});
+    const Arena arena = add_arena(
+        "Studio", {.size = floor_size, .ground = "color/wood", .ground_tile = 2.2f, .border = kit::violet});
+    Object& studio = arena.floor;
+    Object& around = arena.around;
     add_tiles(studio);
     add_obstacles(studio);
     for (const float x : {-10.5f, 10.5f}) {

@@ -4,6 +4,7 @@
 #include "party/arena/walker_look.h"
 #include "party/catalogue.h"
 #include "party/hud.h"
+#include "party_arena/common/arena.h"
 #include "party_arena/ghost/ghosts.h"
 #include "party_arena/painter/look.h"
 
@@ -35,14 +36,11 @@ void add_grave(Object& yard, Art art, Vec2 foot, float height, Shape2D shape) {
 }
 
 void add_graveyard() {
-    Object& around = add_object("Around");
-    kit::add_floor(around, "ghost/night_grass", party::ground_size, 2.4f, kit::layer::distance);
-    Object& yard = add_object("Yard");
-    kit::add_floor(yard, "ghost/grass", yard_size, 2.2f);
-    kit::add_border(yard, yard_size, kit::violet);
-    const Vec2 h = yard_size / 2.0f;
-    yard.add_child("Walls").add<Collider2D>(
-        Fence{{{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}, true});
+    const Arena arena = add_arena(
+        "Yard",
+        {.size = yard_size, .ground = "ghost/night_grass", .floor = "ghost/grass", .border = kit::violet});
+    Object& around = arena.around;
+    Object& yard = arena.floor;
 
     const Box stone{{0.7f, 0.3f}, {0, 0.12f}};
     for (const Vec2 at :

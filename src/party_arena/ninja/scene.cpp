@@ -245,7 +245,7 @@ void add_health_line(party::Match<NinjaGameController>& match, NinjaScript& ninj
 /// to where the target is, so that fights come together. Spikes thrust out of all of it but
 /// the top, with gaps between them, and a mace sweeps the middle: nowhere is safe for long.
 constexpr float ring_radius = 4.5f;  ///< to the inside of the wall
-constexpr int ring_pieces = 24;
+constexpr int ring_pieces = 16;
 constexpr float wall_depth = 1.2f;
 const std::array spiked_bearings{0.0f, 45.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f};  ///< degrees
 constexpr float spike_spread = 10;  ///< degrees to each side of a bearing

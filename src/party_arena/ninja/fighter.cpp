@@ -73,6 +73,11 @@ void NinjaGameController::on_frame() {
         SpawnWaves();
     }
     EliminationGameController::on_frame();
+    // The winner is left standing: the spikes and the mace stop with the fight.
+    if (IsGameOver && !std::exchange(hazards_stopped_, true)) {
+        for (const Ref<Component>& hazard : Hazards)
+            hazard->set_enabled(false);
+    }
 }
 
 void NinjaGameController::BoxGone(const std::string& name, bool) {

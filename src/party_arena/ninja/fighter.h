@@ -31,6 +31,9 @@ public:
 
 protected:
     void Seat() override;
+
+private:
+    bool hazards_stopped_ = false;
 };
 
 /// The fighter, on the ragdoll's root object. Every force acts on its head. `IsAIPlayer` marks a bot.

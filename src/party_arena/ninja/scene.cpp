@@ -322,8 +322,16 @@ void add_dojo(NinjaGameController& controller) {
         kit::add_sprite(back, "Bamboo", "ninja/bamboo", {x, -2.4f}, 4.4f, kit::above(kit::layer::distance));
     }
     Object& arena = add_object("Arena");
-    kit::add_sprite(arena, "Mat", "ninja/mat", {}, 2 * ring_radius + 0.4f,
-                    kit::above(kit::layer::distance, 2));
+    // The mat: an opaque disc behind the fighters, with rings painted on.
+    MeshBuilder mat;
+    mat.paint(rgb(0xf3dcae)).cylinder({0, 0, 0.9f}, {0, 0, 0.8f}, ring_radius + 0.2f, ring_radius + 0.2f, 32);
+    mat.paint(rgb(0xe9c98c));
+    for (const float radius : {3.6f, 1.8f})
+        mat.cylinder({0, 0, 0.79f}, {0, 0, 0.78f}, radius, radius, 32)
+            .paint(rgb(0xf3dcae))
+            .cylinder({0, 0, 0.77f}, {0, 0, 0.76f}, radius - 0.12f, radius - 0.12f, 32)
+            .paint(rgb(0xe9c98c));
+    arena.add_child("Mat").add<Model>(mat.finish(), Material{.colour = kit::white, .lit = false});
     add_ring(arena, controller);
     add_mace(arena, controller);
 }

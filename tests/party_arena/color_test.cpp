@@ -79,6 +79,20 @@ TEST(ColorGame, RocketsFlyApartAndStunWhomeverTheyMeet) {
     EXPECT_TRUE(find_all<RocketScript>().empty()) << "the walls stop them";
 }
 
+TEST(ColorGame, TwoPaintersOnOneBucketInTheSameStepCashItInOnce) {
+    test::Game game;
+    arena_test::start(game, "ColorDash");
+    hold_still();
+    auto& controller = test::the<ColorGameController>();
+    controller.ColorBoxCount = {2};  // as if another bucket were out too
+    painter(Colour::red).object().set_position(Vec2{-0.5f, -0.85f});
+    painter(Colour::blue).object().set_position(Vec2{0.5f, -0.85f});
+    drop(controller.ColorBox, Vec2{0, -0.95f});
+    game.wait(0.2);
+    EXPECT_TRUE(find_all_tagged("Finish").empty());
+    EXPECT_EQ(controller.ColorBoxCount, 1) << "one of the two took it";
+}
+
 TEST(ColorGame, AnUntakenBoxExpiresAndFreesItsPoint) {
     test::Game game;
     arena_test::start(game, "ColorDash");

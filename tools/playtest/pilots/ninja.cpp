@@ -13,8 +13,8 @@ public:
     using PartyPilot::PartyPilot;
 
 private:
-    static constexpr float safe_x = 4.6f;  ///< beyond this the side walls' spikes are near
-    static constexpr float safe_y = 3.4f;
+    static constexpr float safe_x = 3.2f;  ///< beyond this the spiked ring is near
+    static constexpr float safe_y = 2.4f;
 
     void play_seat(const Seat& seat) override {
         const Ref<Object>& player = seat.player();

@@ -18,9 +18,17 @@ std::unique_ptr<Pilot> pilot_if_present() {
 }
 
 std::unique_ptr<Pilot> box_pilot();
+std::unique_ptr<Pilot> bumpercar_pilot();
+std::unique_ptr<Pilot> sea_battle_pilot();
+std::unique_ptr<Pilot> sumo_pilot();
+std::unique_ptr<Pilot> soccer_pilot();
 std::unique_ptr<Pilot> duel_pilot();
 std::unique_ptr<Pilot> toss_pilot();
 std::unique_ptr<Pilot> hook_pilot();
+std::unique_ptr<Pilot> slide_race_pilot();
+std::unique_ptr<Pilot> speed_race_pilot();
+std::unique_ptr<Pilot> runner_pilot();
+std::unique_ptr<Pilot> tank_pilot();
 std::unique_ptr<Pilot> chicken_pilot();
 std::unique_ptr<Pilot> bank_pilot();
 std::unique_ptr<Pilot> color_pilot();

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "host/problem.h"
+#include "host/render/art_cache.h"
 #include "host/render/font.h"
 
 namespace host {
@@ -141,15 +142,27 @@ const Region& Atlas::glyph(char32_t character, int pixels_per_em, float border) 
 }
 
 void Atlas::upload() {
+    if (pending_.empty())
+        return;
     // The workers rasterise in order, and each picture goes into its page as soon as it is done, so that
     // few bitmaps are held at once.
     std::vector<Bitmap> bitmaps(pending_.size());
     std::vector<std::atomic_flag> done(pending_.size());
     std::atomic<size_t> next = 0;
+    // The pictures of the first frame are kept on disk, for a quicker start.
+    const bool first_frame = !std::exchange(uploaded_, true);
+    if (first_frame)
+        art_cache::make_room();
     const auto work = [&] {
         for (size_t i = next++; i < bitmaps.size(); i = next++) {
             const glm::ivec2 size{pending_[i].region->size};
-            bitmaps[i] = rasterise(pending_[i].art.svg(), size.x, size.y);
+            const std::string& svg = pending_[i].art.svg();
+            bitmaps[i] = first_frame ? art_cache::find(svg, size) : Bitmap{};
+            if (bitmaps[i].pixels.empty()) {
+                bitmaps[i] = rasterise(svg, size.x, size.y);
+                if (first_frame && !bitmaps[i].pixels.empty())
+                    art_cache::keep(svg, bitmaps[i]);
+            }
             done[i].test_and_set();
             done[i].notify_one();
         }

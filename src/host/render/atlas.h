@@ -59,7 +59,8 @@ private:
     std::vector<Pending> pending_;
     Region white_;
     float pixels_ = 0;       ///< of all pages
-    float pixels_used_ = 0;  ///< of the pictures and glyphs in them
+    float pixels_used_ = 0;  ///< of the pictures and glyphs in the pages
+    bool uploaded_ = false;
 };
 
 }  // namespace host

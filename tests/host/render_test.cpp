@@ -99,8 +99,9 @@ TEST_F(Caches, AWarmStartDrawsWhatWasKept) {
     // A kept picture stands in for rasterising: repainted white, it comes out white.
     {
         std::fstream file{large, std::ios::in | std::ios::out | std::ios::binary};
-        file.seekp(sizeof(std::uint64_t));
-        const std::vector<std::uint32_t> pixels((fs::file_size(large) - sizeof(std::uint64_t)) / 4, white);
+        constexpr std::streamoff header = 24;  // a check, the size and a point
+        file.seekp(header);
+        const std::vector<std::uint32_t> pixels((fs::file_size(large) - header) / 4, white);
         file.write(reinterpret_cast<const char*>(pixels.data()),
                    static_cast<std::streamsize>(pixels.size() * 4));
     }

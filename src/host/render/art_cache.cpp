@@ -19,45 +19,56 @@ fs::path folder() {
     return cache_folder().empty() ? fs::path{} : cache_folder() / "art";
 }
 
-/// A file is named for a hash of the SVG text and holds another, then the pixels.
-fs::path file_for(const std::string& svg, glm::ivec2 size) {
-    return folder() / fmt::format("{:016x}-{}x{}-{}.{}.{}", std::hash<std::string>{}(svg), size.x, size.y,
-                                  SDL_IMAGE_MAJOR_VERSION, SDL_IMAGE_MINOR_VERSION, SDL_IMAGE_PATCHLEVEL);
+/// A file is named for a hash of its key and holds another, the size and the point, then the pixels.
+struct Header {
+    std::uint64_t check;
+    glm::ivec2 size;
+    glm::ivec2 point;
+};
+
+fs::path file_for(const std::string& key) {
+    return folder() / fmt::format("{:016x}-{}.{}.{}", std::hash<std::string>{}(key), SDL_IMAGE_MAJOR_VERSION,
+                                  SDL_IMAGE_MINOR_VERSION, SDL_IMAGE_PATCHLEVEL);
 }
 
-std::uint64_t check_for(const std::string& svg) {
-    return std::hash<std::string>{}(svg + "\x01");
+std::uint64_t check_for(const std::string& key) {
+    return std::hash<std::string>{}(key + "\x01");
 }
 
 }  // namespace
 
-Bitmap find(const std::string& svg, glm::ivec2 size) {
+std::optional<Kept> find(const std::string& key) {
     if (folder().empty())
         return {};
-    std::ifstream file{file_for(svg, size), std::ios::binary};
-    std::uint64_t check = 0;
-    Bitmap bitmap{size.x, size.y, std::vector<std::uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
-    file.read(reinterpret_cast<char*>(&check), sizeof check);
-    file.read(reinterpret_cast<char*>(bitmap.pixels.data()),
-              static_cast<std::streamsize>(bitmap.pixels.size()));
-    if (!file || check != check_for(svg) || file.peek() != std::ifstream::traits_type::eof())
+    std::ifstream file{file_for(key), std::ios::binary};
+    Header header{};
+    file.read(reinterpret_cast<char*>(&header), sizeof header);
+    constexpr int most_side = 1 << 14;
+    if (!file || header.check != check_for(key) || glm::any(glm::lessThan(header.size, glm::ivec2{1})) ||
+        glm::any(glm::greaterThan(header.size, glm::ivec2{most_side})))
         return {};
-    return bitmap;
+    Kept kept{{header.size.x, header.size.y}, header.point};
+    kept.bitmap.pixels.resize(static_cast<size_t>(header.size.x) * header.size.y * 4);
+    file.read(reinterpret_cast<char*>(kept.bitmap.pixels.data()),
+              static_cast<std::streamsize>(kept.bitmap.pixels.size()));
+    if (!file || file.peek() != std::ifstream::traits_type::eof())
+        return {};
+    return kept;
 }
 
-void keep(const std::string& svg, const Bitmap& bitmap) {
-    if (folder().empty())
+void keep(const std::string& key, const Kept& kept) {
+    if (folder().empty() || kept.bitmap.pixels.empty())
         return;
     // Written aside and renamed, so that another copy of the app never reads half a file.
-    const fs::path file = file_for(svg, {bitmap.width, bitmap.height});
+    const fs::path file = file_for(key);
     const fs::path part = fs::path{file} += fmt::format(".{}", getpid());
     std::error_code error;
     fs::create_directories(folder(), error);
     std::ofstream out{part, std::ios::binary};
-    const std::uint64_t check = check_for(svg);
-    out.write(reinterpret_cast<const char*>(&check), sizeof check);
-    out.write(reinterpret_cast<const char*>(bitmap.pixels.data()),
-              static_cast<std::streamsize>(bitmap.pixels.size()));
+    const Header header{check_for(key), {kept.bitmap.width, kept.bitmap.height}, kept.point};
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    out.write(reinterpret_cast<const char*>(kept.bitmap.pixels.data()),
+              static_cast<std::streamsize>(kept.bitmap.pixels.size()));
     out.close();
     if (out)
         fs::rename(part, file, error);

@@ -1,9 +1,12 @@
 #include "host/render/atlas.h"
 
+#include <fmt/core.h>
+
 #include <atomic>
 #include <cstring>
 #include <thread>
 
+#include "host/device/assets.h"
 #include "host/problem.h"
 #include "host/render/art_cache.h"
 #include "host/render/font.h"
@@ -38,6 +41,18 @@ void write(GLuint texture, glm::ivec2 at, const Bitmap& bitmap, bool extend) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
 }
 
+/// Glyphs kept on disk belong to the fonts of their time.
+const std::string& fonts_stamp() {
+    static const std::string stamp = [] {
+        std::string sizes;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator{asset_root() / "fonts", error})
+            sizes += fmt::format("{} {} ", entry.path().filename().string(), entry.file_size(error));
+        return sizes;
+    }();
+    return stamp;
+}
+
 bool is_opaque(const Bitmap& bitmap) {
     for (size_t i = 3; i < bitmap.pixels.size(); i += 4) {
         if (bitmap.pixels[i] < 250)
@@ -60,6 +75,11 @@ Atlas::Page& Atlas::add_page(glm::ivec2 size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     pixels_ += static_cast<float>(size.x) * size.y;
     return page;
+}
+
+Atlas::Atlas() {
+    art_cache::make_room();
+    clear();
 }
 
 void Atlas::clear() {
@@ -132,7 +152,14 @@ const Region& Atlas::glyph(char32_t character, int pixels_per_em, float border) 
     if (!is_new)
         return region;
 
-    const font::Glyph glyph = font::render(character, pixels_per_em, half_pixels / 2.0f);
+    const std::string key = uploaded_ ? ""
+                                      : fmt::format("glyph {:x} {} {} {}", std::uint32_t{character},
+                                                    pixels_per_em, half_pixels, fonts_stamp());
+    const std::optional<art_cache::Kept> kept = uploaded_ ? std::nullopt : art_cache::find(key);
+    const font::Glyph glyph = kept ? font::Glyph{kept->bitmap, kept->point}
+                                   : font::render(character, pixels_per_em, half_pixels / 2.0f);
+    if (!uploaded_ && !kept)
+        art_cache::keep(key, {glyph.bitmap, glyph.corner});
     if (glyph.bitmap.pixels.empty())
         return region;
     const glm::ivec2 at = reserve({glyph.bitmap.width, glyph.bitmap.height}, region);
@@ -149,20 +176,16 @@ void Atlas::upload() {
     std::vector<Bitmap> bitmaps(pending_.size());
     std::vector<std::atomic_flag> done(pending_.size());
     std::atomic<size_t> next = 0;
-    // The pictures of the first frame are kept on disk, for a quicker start.
     const bool first_frame = !std::exchange(uploaded_, true);
-    if (first_frame)
-        art_cache::make_room();
     const auto work = [&] {
         for (size_t i = next++; i < bitmaps.size(); i = next++) {
             const glm::ivec2 size{pending_[i].region->size};
             const std::string& svg = pending_[i].art.svg();
-            bitmaps[i] = first_frame ? art_cache::find(svg, size) : Bitmap{};
-            if (bitmaps[i].pixels.empty()) {
-                bitmaps[i] = rasterise(svg, size.x, size.y);
-                if (first_frame && !bitmaps[i].pixels.empty())
-                    art_cache::keep(svg, bitmaps[i]);
-            }
+            const std::string key = first_frame ? fmt::format("{}x{} {}", size.x, size.y, svg) : "";
+            const std::optional<art_cache::Kept> kept = first_frame ? art_cache::find(key) : std::nullopt;
+            bitmaps[i] = kept ? kept->bitmap : rasterise(svg, size.x, size.y);
+            if (first_frame && !kept)
+                art_cache::keep(key, {bitmaps[i]});
             done[i].test_and_set();
             done[i].notify_one();
         }

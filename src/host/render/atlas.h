@@ -23,7 +23,7 @@ struct Region {
 
 class Atlas {
 public:
-    Atlas() { clear(); }
+    Atlas();
 
     /// `scale` is screen pixels for each pixel of the picture. Its pixels arrive with `upload`.
     const Region& picture(Art art, float scale);
@@ -60,6 +60,7 @@ private:
     Region white_;
     float pixels_ = 0;       ///< of all pages
     float pixels_used_ = 0;  ///< of the pictures and glyphs in the pages
+    /// Until the first frame is drawn, what it needs comes from the disk cache, and goes there.
     bool uploaded_ = false;
 };
 

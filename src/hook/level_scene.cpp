@@ -13,8 +13,9 @@ namespace {
 
 // World units. The camera keeps its height; everything of a level lies within its view from top to bottom.
 constexpr float view_half_height = 7.5f;
-constexpr float stickman_height = 1.3f;
-constexpr float hook_size = 0.9f;
+constexpr float stickman_height = 1.3f;  ///< of the body that swings
+constexpr float figure_height = 2.1f;    ///< of the figure drawn over it, standing on the same feet
+constexpr float hook_size = 1.5f;
 constexpr float ledge_depth = 0.8f;
 constexpr float finish_width = 9;
 constexpr float pad_height = 0.6f;
@@ -75,6 +76,9 @@ void add_ledge(Object& level, const Build& build, Vec2 top_middle, float width, 
     Object& ledge = add_solid(level, "Ledge", top_middle - Vec2{0, ledge_depth / 2}, {width, ledge_depth},
                               Art{"hook/ledge"}.painted(build.theme.ground), 30);
     ledge.tag = "Wall";
+    Sprite& soil = ledge.add_child("Soil", Vec2{0, -0.14f}).add<Sprite>("hook/soil", kit::above(kit::layer::pieces));
+    soil.size = {width - 0.3f, 0.4f};
+    soil.tile = {0.75f, 0.4f};
     if (with_prop && width >= 3)
         kit::add_prop(ledge, build.theme.prop, {0.9f - width / 2, ledge_depth / 2 - 0.05f}, 1.5f);
 }
@@ -260,7 +264,7 @@ Player& add_stickman(const Build& build) {
     trail.set_enabled(false);
 
     Object& look = body.add_child("Look");
-    kit::Figure& figure = kit::add_figure(look, kit::red, stickman_height, {0, -stickman_height / 2});
+    kit::Figure& figure = kit::add_figure(look, kit::red, figure_height, {0, -stickman_height / 2});
     figure.sorting = figure_layer;
     figure.has_shadow = false;
 
@@ -281,7 +285,10 @@ void add_finish(Object& level, const Build& build) {
     Object& zone = level.add_child("Finish", foot + Vec2{finish_width / 2 - 1, 10});
     zone.tag = "Finish";
     zone.add<Collider2D>(Box{{finish_width, 20}}, as_trigger);
-    Sprite& flag = kit::add_sprite(level, "Flag", "hook/flag", foot + Vec2{0.4f, 1.6f}, 3.2f);
+    // A chequered gate just past the edge, and the flag beyond it.
+    kit::add_sprite(level, "Gate", "hook/goal", foot + Vec2{2.2f, 1.95f}, 3.9f,
+                    kit::above(kit::layer::pieces, -3));
+    Sprite& flag = kit::add_sprite(level, "Flag", "hook/flag", foot + Vec2{5.2f, 1.6f}, 3.2f);
     flag.object().add<kit::Sway>(kit::SwayDef{.turn = 3, .seconds = 1.6f});
 }
 

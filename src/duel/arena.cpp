@@ -132,6 +132,22 @@ void add_fall_sensor(Object& body, std::string name, Shape2D shape, Vec2 at) {
     part.add<GameOverDetect>().Ps = fall_mark();
 }
 
+/// A soft shadow on the ground under a fighter, fainter and smaller the higher it flies.
+void add_shadow(std::string name, Object& body) {
+    add_object(std::move(name))
+        .add<Sketch>(
+            [body = Ref<Object>{body}](Painter& painter) {
+                const std::optional<RayHit2D> ground =
+                    physics2d::raycast(body->position2d(), {0, -1}, 12, layer_mask(0));
+                if (!ground || !ground->has_tag(ground_tag))
+                    return;
+                const float near = std::clamp(1.5f - 0.25f * ground->distance, 0.3f, 1.0f);
+                painter.ellipse(ground->point + Vec2{0, 0.03f}, Vec2{0.75f, 0.15f} * near,
+                                kit::ink.with_alpha(0.3f * near));
+            },
+            kit::above(kit::layer::marks, 1));
+}
+
 /// Names it "PlayerOne" or "PlayerTwo"; `facing` is -1 for fighter one, which stands on the right.
 template <class Controller>
 Controller& add_fighter(const CharacaterSelection& looks, std::string name, Vec2 feet, float facing,
@@ -162,6 +178,7 @@ Controller& add_fighter(const CharacaterSelection& looks, std::string name, Vec2
     add_leg_hinge(lower_leg, mirrored(knee_at), thigh);
     lower_leg.add<CreatePollygonCollider>();
     lower_leg.add<KickSpark>();
+    add_shadow(root.name + "Shadow", body);
 
     Object& marker = add_object(root.name + "Tag", feet + body_at + Vec2{0, 1.05f});
     marker.add<Hover>().over = body;

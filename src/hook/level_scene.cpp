@@ -76,7 +76,8 @@ void add_ledge(Object& level, const Build& build, Vec2 top_middle, float width, 
     Object& ledge = add_solid(level, "Ledge", top_middle - Vec2{0, ledge_depth / 2}, {width, ledge_depth},
                               Art{"hook/ledge"}.painted(build.theme.ground), 30);
     ledge.tag = "Wall";
-    Sprite& soil = ledge.add_child("Soil", Vec2{0, -0.14f}).add<Sprite>("hook/soil", kit::above(kit::layer::pieces));
+    Sprite& soil =
+        ledge.add_child("Soil", Vec2{0, -0.14f}).add<Sprite>("hook/soil", kit::above(kit::layer::pieces));
     soil.size = {width - 0.3f, 0.4f};
     soil.tile = {0.75f, 0.4f};
     if (with_prop && width >= 3)

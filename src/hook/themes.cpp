@@ -124,7 +124,8 @@ void bank(Painter& painter, const Theme& theme, float camera_x) {
     static const Art strip{"hook/bank"};
     const Area seen = painter.visible_area();
     skyline(painter, strip, rate, top - 1.2f, 1, theme.bank_tint, camera_x);
-    painter.fill({{seen.low.x, seen.low.y}, {seen.high.x, seen.low.y + top - 1}}, theme.bank_tint * rgb(0xd4dbe6));
+    painter.fill({{seen.low.x, seen.low.y}, {seen.high.x, seen.low.y + top - 1}},
+                 theme.bank_tint * rgb(0xd4dbe6));
     const float offset = camera_x * (1 - rate);  // where the bank's zero lies in the world
     for (int i = static_cast<int>(std::floor((seen.low.x - 2 - offset) / spacing));
          i * spacing + offset < seen.high.x + 2; ++i) {
@@ -137,7 +138,8 @@ void bank(Painter& painter, const Theme& theme, float camera_x) {
         const Vec2 foot{x, seen.low.y + top - 0.25f};
         painter.ellipse(foot, {width * 0.4f, 0.12f}, kit::ink.with_alpha(0.12f));
         // Seen through the haze, so the ledges in play stand out in front.
-        painter.picture(theme.bank_prop, foot + Vec2{0, height / 2}, {width, height}, 0, rgb(0xffffff).with_alpha(0.6f));
+        painter.picture(theme.bank_prop, foot + Vec2{0, height / 2}, {width, height}, 0,
+                        rgb(0xffffff).with_alpha(0.6f));
     }
 }
 
@@ -158,7 +160,8 @@ void snow(Painter& painter, float time) {
     const Vec2 span = seen.high - seen.low;
     for (int i = 0; i < 40; ++i) {
         const float x = seen.low.x + span.x * scatter(i) + 0.4f * std::sin(time + i);
-        const float y = seen.high.y - repeat(time * (0.8f + 0.6f * scatter(i + 7)) + span.y * scatter(i + 3), span.y);
+        const float y =
+            seen.high.y - repeat(time * (0.8f + 0.6f * scatter(i + 7)) + span.y * scatter(i + 3), span.y);
         const float radius = 0.05f + 0.06f * scatter(i + 11);
         painter.disc({x, y}, radius, rgb(0xffffff).with_alpha(0.85f));
     }
@@ -172,14 +175,17 @@ void smoke(Painter& painter, const Theme& theme, float camera_x, float time) {
     const float shift = repeat(camera_x * parallax, tile.x);
     for (float x = seen.low.x - shift - tile.x; x < seen.high.x + tile.x; x += tile.x)
         for (const float crater : {220.0f / 1200, 775.0f / 1200}) {
-            const Vec2 top{x + crater * tile.x, seen.low.y + 2.5f + tile.y * (1 - (crater < 0.5f ? 170.0f : 140.0f) / 400)};
+            const Vec2 top{x + crater * tile.x,
+                           seen.low.y + 2.5f + tile.y * (1 - (crater < 0.5f ? 170.0f : 140.0f) / 400)};
             for (int i = 0; i < 4; ++i) {
                 const float age = repeat(time * 0.25f + i * 0.25f, 1);
                 const Vec2 at = top + Vec2{age * 1.5f + 0.3f * std::sin(time + i), age * 3.5f};
-                painter.picture(puff, at, Vec2{0.6f + 1.6f * age}, age * 90, rgb(0x8a7a9a).with_alpha(0.7f * (1 - age)));
+                painter.picture(puff, at, Vec2{0.6f + 1.6f * age}, age * 90,
+                                rgb(0x8a7a9a).with_alpha(0.7f * (1 - age)));
                 const float spark = repeat(time * 0.7f + i * 0.37f + crater, 1);
-                painter.disc(top + Vec2{(scatter(i) - 0.5f) * 1.4f * spark, 2.2f * spark - 1.6f * spark * spark},
-                             0.07f, rgb(0xffcf3f).with_alpha(1 - spark));
+                painter.disc(
+                    top + Vec2{(scatter(i) - 0.5f) * 1.4f * spark, 2.2f * spark - 1.6f * spark * spark},
+                    0.07f, rgb(0xffcf3f).with_alpha(1 - spark));
             }
         }
 }
@@ -199,13 +205,22 @@ void add_backdrop(Camera& camera, const Theme& theme) {
             const float camera_x = camera->position().x;
             const auto time = static_cast<float>(real_time());
             sun(painter, theme);
-            skyline(painter, theme.far, parallax * 0.45f, 4.2f, 0.8f, lerp(theme.far_tint, theme.sky_bottom, 0.55f),
-                    camera_x + 40);
+            skyline(painter, theme.far, parallax * 0.45f, 4.2f, 0.8f,
+                    lerp(theme.far_tint, theme.sky_bottom, 0.55f), camera_x + 40);
             static const Art cloud{"kit/cloud"};
+            // At night the clouds take on the sky's colour.
+            const Rgba white = theme.weather == Weather::smoke ? lerp(rgb(0xffffff), theme.sky_bottom, 0.45f)
+                                                               : rgb(0xffffff);
+            // Small far clouds across the middle of the sky, then the big near ones along the top.
+            const float far_drift = repeat(camera_x * 0.08f + time * 0.15f, 13);
+            for (float x = seen.low.x - 13 - far_drift; x < seen.high.x + 13; x += 13) {
+                const float y = seen.high.y - 5.6f - 0.9f * std::sin(x * 0.37f);
+                painter.picture(cloud, {x + 4, y}, Vec2{2.2f, 1.1f}, 0, white.with_alpha(0.6f));
+            }
             const float drift = repeat(camera_x * 0.15f + time * 0.3f, 9);
             for (float x = seen.low.x - 9 - drift; x < seen.high.x + 9; x += 9) {
                 const float y = seen.high.y - 2.2f - 1.1f * std::sin(x * 0.7f);
-                painter.picture(cloud, {x, y}, Vec2{3.2f, 1.6f}, 0, rgb(0xffffff).with_alpha(0.9f));
+                painter.picture(cloud, {x, y}, Vec2{3.2f, 1.6f}, 0, white.with_alpha(0.9f));
             }
             if (theme.weather == Weather::smoke)
                 smoke(painter, theme, camera_x, time);

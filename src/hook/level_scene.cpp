@@ -269,6 +269,18 @@ Player& add_stickman(const Build& build) {
     figure.sorting = figure_layer;
     figure.has_shadow = false;
 
+    // A soft shadow on whatever he stands or falls towards.
+    add_object("Shadow").add<Sketch>(
+        [body = Ref<Object>{body}](Painter& painter) {
+            const Vec2 feet = body->position2d() - Vec2{0, stickman_radius + 0.05f};
+            const std::optional<RayHit2D> below = physics2d::raycast(feet, {0, -1}, 8);
+            if (!below || !(below->has_tag("Wall") || below->has_tag("Pad")))
+                return;
+            const float near = std::clamp(1 - below->distance / 8, 0.0f, 1.0f);
+            painter.ellipse(below->point + Vec2{0, 0.04f}, Vec2{0.7f, 0.14f} * (0.4f + 0.6f * near),
+                            kit::ink.with_alpha(0.25f * near));
+        },
+        kit::above(kit::layer::pieces, 1));
     Player& player = body.add<Player>();
     body.add<Animation>()
         .add("Stand", kit::clip(figure, kit::moves::stand))
@@ -330,7 +342,8 @@ void add_hud(const LevelData& file) {
     hud.swing = "hook/swing";
     hud.fail = "hook/fail";
     hud.complete = "hook/complete";
-    hud.inGameLvlNo = kit::add_pill(canvas, "LevelNumber", "", {260, 70}, {{0, -55}, anchor::top});
+    // Down over the deadly bottom, where no hook ever hangs.
+    hud.inGameLvlNo = kit::add_pill(canvas, "LevelNumber", "", {200, 64}, {{122, 48}, anchor::bottom_left});
     kit::add_icon_button(canvas, "HomeBtn", "home", kit::orange, {{62, -60}, anchor::top_left})
         .on_click(hud, &CanvasScript::HomeBtn);
     kit::add_icon_button(canvas, "Replay", "restart", kit::blue, {{-62, -60}, anchor::top_right})

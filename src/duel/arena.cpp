@@ -273,7 +273,7 @@ std::vector<Ref<Object>> add_star_row(Object& canvas, std::string name, Vec2 fir
 }
 
 Object& add_banner(Object& canvas, std::string name, std::string_view text, Paint paint) {
-    Label& banner = kit::add_ribbon(canvas, std::move(name), text, {560, 120}, paint, {{0, 140}});
+    Label& banner = kit::add_ribbon(canvas, std::move(name), text, {560, 120}, paint, {{0, -110}});
     banner.object().parent()->add<kit::PopIn>();
     banner.object().parent()->hide();
     return *banner.object().parent();
@@ -296,9 +296,10 @@ void add_hud(Object& canvas, Global& global, ScoringSystem& score, FighterContro
     score.BlueStars = Art{"duel/star"}.painted(kit::blue);
     score.RedStars = Art{"duel/star"}.painted(kit::red);
 
-    kit::add_seat_button(canvas, "Push_One", 1, kit::blue, {{-115, 105}, anchor::bottom_right},
-                         "kit/icons/bolt")
-        .on_press(one, &FighterController::Push);
+    score.ButtonPlayerOne = kit::add_seat_button(canvas, "Push_One", 1, kit::blue,
+                                                 {{-115, 105}, anchor::bottom_right}, "kit/icons/bolt")
+                                .on_press(one, &FighterController::Push)
+                                .object();
     score.ButtonPlayerTwo = kit::add_seat_button(canvas, "Push_Two", 0, kit::red,
                                                  {{115, 105}, anchor::bottom_left}, "kit/icons/bolt")
                                 .on_press(two, &FighterController::Push)
@@ -310,10 +311,12 @@ void add_hud(Object& canvas, Global& global, ScoringSystem& score, FighterContro
     global.GmCourse->hide();
     global.GmCourse->destroy_after(6);  // read once, out of the way of the fight
 
+    // The close-up on the last fall keeps the fighters in the upper half, the loser lying on the ground
+    // line: the end of a match is told below it.
     score.P1Won = add_banner(canvas, "P1Won", solo ? "你赢了！" : "蓝方胜利！", kit::blue);
     score.P2Won = add_banner(canvas, "P2Won", solo ? "电脑赢了" : "红方胜利！", kit::red);
 
-    Object& coins = kit::add_panel(canvas, "CoinSystemOnParty", {360, 110}, {{0, 10}});
+    Object& coins = kit::add_panel(canvas, "CoinSystemOnParty", {360, 110}, {{-300, -250}});
     Label& count =
         kit::add_label(coins, "Count", std::to_string(keys::CoinNumber), kit::plain(48), {{40, 0}});
     IncreaseToCoinNumber& counter = count.object().add<IncreaseToCoinNumber>();
@@ -326,13 +329,13 @@ void add_hud(Object& canvas, Global& global, ScoringSystem& score, FighterContro
 
     const std::string_view menu = solo ? "1PlayerModeMenu" : "2PlayerModeMenu";
     score.ContinueButton =
-        kit::add_button(canvas, "ContinueButton", {.text = "继续", .paint = kit::green}, {{0, -130}})
+        kit::add_button(canvas, "ContinueButton", {.text = "继续", .paint = kit::green}, {{40, -250}})
             .on_click([menu] { load_scene(menu); })
             .object();
     score.ContinueButton->hide();
     score.GetReward =
         kit::add_button(canvas, "GetReward",
-                        {.text = "看视频", .icon = "kit/icons/video", .paint = kit::violet}, {{0, -245}})
+                        {.text = "看视频", .icon = "kit/icons/video", .paint = kit::violet}, {{370, -250}})
             .on_click([] { shell::service().CallVideo(shell::Service::video_for_coins); })
             .object();
     score.GetReward->hide();

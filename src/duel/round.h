@@ -19,6 +19,7 @@ public:
 class ScoringSystem : public host::Component {
 public:
     host::Ref<host::Object> GetReward;
+    host::Ref<host::Object> ButtonPlayerOne;
     host::Ref<host::Object> ButtonPlayerTwo;
     std::vector<host::Ref<host::Object>> ScoreStarsPlayerOne;
     std::vector<host::Ref<host::Object>> ScoreStarsPlayerTwo;

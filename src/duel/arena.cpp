@@ -132,18 +132,20 @@ void add_fall_sensor(Object& body, std::string name, Shape2D shape, Vec2 at) {
     part.add<GameOverDetect>().Ps = fall_mark();
 }
 
-/// A soft shadow on the ground under a fighter, fainter and smaller the higher it flies.
-void add_shadow(std::string name, Object& body) {
+/// A soft shadow on the ground under a fighter, fainter and smaller the higher it flies, ringed in the
+/// colour of its side so that two fighters of the same look still tell apart.
+void add_shadow(std::string name, Object& body, Rgba side) {
     add_object(std::move(name))
         .add<Sketch>(
-            [body = Ref<Object>{body}](Painter& painter) {
+            [body = Ref<Object>{body}, side](Painter& painter) {
                 const std::optional<RayHit2D> ground =
                     physics2d::raycast(body->position2d(), {0, -1}, 12, layer_mask(0));
                 if (!ground || !ground->has_tag(ground_tag))
                     return;
                 const float near = std::clamp(1.5f - 0.25f * ground->distance, 0.3f, 1.0f);
-                painter.ellipse(ground->point + Vec2{0, 0.03f}, Vec2{0.75f, 0.15f} * near,
-                                kit::ink.with_alpha(0.3f * near));
+                const Vec2 at = ground->point + Vec2{0, 0.03f};
+                painter.ellipse(at, Vec2{0.85f, 0.19f} * near, side.with_alpha(0.55f * near));
+                painter.ellipse(at, Vec2{0.62f, 0.12f} * near, kit::ink.with_alpha(0.3f * near));
             },
             kit::above(kit::layer::marks, 1));
 }
@@ -178,7 +180,7 @@ Controller& add_fighter(const CharacaterSelection& looks, std::string name, Vec2
     add_leg_hinge(lower_leg, mirrored(knee_at), thigh);
     lower_leg.add<CreatePollygonCollider>();
     lower_leg.add<KickSpark>();
-    add_shadow(root.name + "Shadow", body);
+    add_shadow(root.name + "Shadow", body, facing < 0 ? kit::blue.base : kit::red.base);
 
     Object& marker = add_object(root.name + "Tag", feet + body_at + Vec2{0, 1.05f});
     marker.add<Hover>().over = body;

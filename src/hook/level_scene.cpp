@@ -189,6 +189,7 @@ std::vector<Ref<Object>> add_hooks(Object& level, const Build& build, Player& pl
     const std::vector<Vec2> points = build.file.get_list<Vec2>("hooks");
     for (size_t i = 0; i < points.size(); ++i) {
         Object& hook = level.add_child(fmt::format("Hook{}", i + 1), points[i]);
+        hook.layer = ignore_raycast_layer;  // the stickman's shadow looks through its reach
         hook.add<Body2D>(Body2DDef{.kinematic = true});
         hook.add<Hinge2D>();
         hook.add<Collider2D>(Circle{zone}, as_trigger);
@@ -277,8 +278,8 @@ Player& add_stickman(const Build& build) {
             if (!below || !(below->has_tag("Wall") || below->has_tag("Pad")))
                 return;
             const float near = std::clamp(1 - below->distance / 8, 0.0f, 1.0f);
-            painter.ellipse(below->point + Vec2{0, 0.04f}, Vec2{0.7f, 0.14f} * (0.4f + 0.6f * near),
-                            kit::ink.with_alpha(0.25f * near));
+            painter.ellipse(below->point - Vec2{0, 0.1f}, Vec2{0.6f, 0.15f} * (0.4f + 0.6f * near),
+                            kit::ink.with_alpha(0.35f * near));
         },
         kit::above(kit::layer::pieces, 1));
     Player& player = body.add<Player>();

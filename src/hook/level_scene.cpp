@@ -76,6 +76,10 @@ void add_ledge(Object& level, const Build& build, Vec2 top_middle, float width, 
     Object& ledge = add_solid(level, "Ledge", top_middle - Vec2{0, ledge_depth / 2}, {width, ledge_depth},
                               Art{"hook/ledge"}.painted(build.theme.ground), 30);
     ledge.tag = "Wall";
+    // Rock and roots hang under it, so that it reads as ground that floats.
+    Sprite& under = ledge.add_child("Under", Vec2{0, -ledge_depth / 2 - 0.2f})
+                        .add<Sprite>("hook/underside", kit::above(kit::layer::pieces, -1));
+    under.size = {width - 0.1f, 0.7f};
     Sprite& soil =
         ledge.add_child("Soil", Vec2{0, -0.14f}).add<Sprite>("hook/soil", kit::above(kit::layer::pieces));
     soil.size = {width - 0.3f, 0.4f};

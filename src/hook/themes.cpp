@@ -124,8 +124,13 @@ void bank(Painter& painter, const Theme& theme, float camera_x) {
     static const Art strip{"hook/bank"};
     const Area seen = painter.visible_area();
     skyline(painter, strip, rate, top - 1.2f, 1, theme.bank_tint, camera_x);
-    painter.fill({{seen.low.x, seen.low.y}, {seen.high.x, seen.low.y + top - 1}},
-                 theme.bank_tint * rgb(0xd4dbe6));
+    const Area below{{seen.low.x, seen.low.y}, {seen.high.x, seen.low.y + top - 1}};
+    painter.fill(below, theme.bank_tint * rgb(0xd4dbe6));
+    // Pebbles and layers in it, sliding with the bank.
+    static const Art soil{"hook/soil"};
+    const float step = 1.5f;
+    const float slide = repeat(camera_x * rate, step);
+    painter.tiled(soil, {{below.low.x - slide, below.low.y}, {below.high.x + step, below.high.y}}, {step, 1});
     const float offset = camera_x * (1 - rate);  // where the bank's zero lies in the world
     for (int i = static_cast<int>(std::floor((seen.low.x - 2 - offset) / spacing));
          i * spacing + offset < seen.high.x + 2; ++i) {

@@ -6,7 +6,9 @@ using namespace host;
 
 namespace {
 
-constexpr float parallax = 0.35f;  ///< of the skyline, against the camera
+constexpr float parallax = 0.35f;   ///< of the skyline, against the camera
+constexpr float bank_top = 2.9f;    ///< above the bottom of the view
+constexpr float laid_out_for = 15;  ///< the height of view that the backdrop's numbers are for
 
 }  // namespace
 
@@ -120,16 +122,15 @@ void sun(Painter& painter, const Theme& theme) {
 
 /// The bank: a strip of ground nearer than the skylines, with the theme's trees standing on it.
 void bank(Painter& painter, const Theme& theme, float camera_x) {
-    constexpr float rate = 0.6f, top = 2.9f, spacing = 3.6f;
+    constexpr float rate = 0.6f, top = bank_top, spacing = 3.6f;
     static const Art strip{"hook/bank"};
     const Area seen = painter.visible_area();
     skyline(painter, strip, rate, top - 1.2f, 1, theme.bank_tint, camera_x);
-    const Area below{{seen.low.x, seen.low.y}, {seen.high.x, seen.low.y + top - 1}};
-    painter.fill(below, theme.bank_tint * rgb(0xd4dbe6));
-    // Pebbles and layers in it, sliding with the bank.
+    // Under it, filled in before everything else: pebbles and layers in it, sliding with the bank.
     static const Art soil{"hook/soil"};
     const float step = 1.5f;
     const float slide = repeat(camera_x * rate, step);
+    const Area below{{seen.low.x, seen.low.y}, {seen.high.x, seen.low.y + top - 1}};
     painter.tiled(soil, {{below.low.x - slide, below.low.y}, {below.high.x + step, below.high.y}}, {step, 1});
     const float offset = camera_x * (1 - rate);  // where the bank's zero lies in the world
     for (int i = static_cast<int>(std::floor((seen.low.x - 2 - offset) / spacing));
@@ -155,8 +156,9 @@ void birds(Painter& painter, float camera_x, float time) {
     for (int i = 0; i < 3; ++i) {
         const float x = seen.high.x + 4 - repeat(time * (1.4f + 0.4f * i) + camera_x * 0.5f + i * 9, span);
         const float y = seen.high.y - 3.5f - 1.6f * i + 0.3f * std::sin(time * 0.8f + i);
-        const float flap = 0.55f + 0.45f * std::sin(time * 9 + i * 2);
-        painter.picture(gull, {x, y}, Vec2{1.6f - 0.25f * i, (0.8f - 0.12f * i) * flap}, 0);
+        // Banking to and fro as it glides: turned, not squashed, so its picture is drawn once.
+        const float bank = 12 * std::sin(time * 2.5f + i * 2);
+        painter.picture(gull, {x, y}, Vec2{1.6f - 0.25f * i, 0.8f - 0.12f * i}, bank);
     }
 }
 
@@ -205,10 +207,18 @@ void add_backdrop(Camera& camera, const Theme& theme) {
                          Painter& painter) { painter.gradient(painter.visible_area(), top, bottom); },
                      kit::layer::sky);
     view.add<Sketch>(
-        [&theme, camera = Ref<Object>{camera.object()}](Painter& painter) {
+        [&theme, camera = Ref<Object>{camera.object()}, backdrop = Ref<Object>{view}](Painter& painter) {
+            // Far scenery keeps its size on the screen when the camera closes in, and its pictures are
+            // drawn once at that size.
+            const Area whole = painter.visible_area();
+            const float zoom = (whole.high.y - whole.low.y) / laid_out_for;
+            painter.use_space(glm::scale(backdrop->drawn_matrix(), Vec3{zoom, zoom, 1}));
             const Area seen = painter.visible_area();
             const float camera_x = camera->position().x;
             const auto time = static_cast<float>(real_time());
+            // The ground under the bank first: a plain fill, apart from the pictures.
+            painter.fill({seen.low, {seen.high.x, seen.low.y + bank_top - 1}},
+                         theme.bank_tint * rgb(0xd4dbe6));
             sun(painter, theme);
             skyline(painter, theme.far, parallax * 0.45f, 4.2f, 0.8f,
                     lerp(theme.far_tint, theme.sky_bottom, 0.55f), camera_x + 40);

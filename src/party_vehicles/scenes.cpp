@@ -1,7 +1,17 @@
 #include "party_vehicles/scenes.h"
 
+#include "party_vehicles/bumpercar/scene.h"
+#include "party_vehicles/sea_battle/scene.h"
+#include "party_vehicles/soccer/scene.h"
+#include "party_vehicles/sumo/scene.h"
+
 namespace party_vehicles {
 
-void add_scenes(host::SceneList& /*scenes*/) {}
+void add_scenes(host::SceneList& scenes) {
+    add_bumpercar_game(scenes);
+    add_sea_battle_game(scenes);
+    add_sumo_game(scenes);
+    add_soccer_game(scenes);
+}
 
 }  // namespace party_vehicles

@@ -3,12 +3,19 @@
 namespace playtest {
 
 std::unique_ptr<Pilot> pilot_for_scene() {
+    // One a line, so that each game adds a line of its own.
+    // clang-format off
     constexpr std::array all{
         box_pilot,
         duel_pilot,
         toss_pilot,
         hook_pilot,
+        bumpercar_pilot,
+        sea_battle_pilot,
+        sumo_pilot,
+        soccer_pilot,
     };
+    // clang-format on
     for (const auto make : all) {
         if (std::unique_ptr<Pilot> pilot = make())
             return pilot;

@@ -18,6 +18,10 @@ std::unique_ptr<Pilot> pilot_if_present() {
 }
 
 std::unique_ptr<Pilot> box_pilot();
+std::unique_ptr<Pilot> bumpercar_pilot();
+std::unique_ptr<Pilot> sea_battle_pilot();
+std::unique_ptr<Pilot> sumo_pilot();
+std::unique_ptr<Pilot> soccer_pilot();
 std::unique_ptr<Pilot> duel_pilot();
 std::unique_ptr<Pilot> toss_pilot();
 std::unique_ptr<Pilot> hook_pilot();

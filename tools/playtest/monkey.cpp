@@ -346,6 +346,8 @@ std::optional<std::string> Monkey::check() {
         problems_seen_ = static_cast<int>(problems.size());
         return failure("a problem: " + problems.back());
     }
+    if (!def_.check_counts)
+        return std::nullopt;
     for (const auto& [key, value] : store().values()) {
         const int* number = std::get_if<int>(&value);
         const float* amount = std::get_if<float>(&value);

@@ -21,6 +21,8 @@ struct MonkeyDef {
     double memory_growth_mib = 0;
     /// Draws the screen this often, in seconds of play, so that art is loaded and let go; 0 never draws.
     double draw_every_seconds = 0;
+    /// Fails a run in which an amount is saved below zero. Off for runs that start from such values.
+    bool check_counts = true;
     /// Told each act, for a trace.
     std::function<void(const std::string&)> on_act;
 };

@@ -119,6 +119,7 @@ std::optional<std::string> Monkey::step() {
         ++visits_[scene_name()];
     }
     try {
+        const std::string scene = scene_name();
         std::string what = act();
         if (def_.draw_every_seconds > 0 && real_time() - last_drawn_ >= def_.draw_every_seconds) {
             session_.display().capture();
@@ -127,7 +128,7 @@ std::optional<std::string> Monkey::step() {
         answer_requests();
         send_due_answers();
         if (def_.on_act)
-            def_.on_act(fmt::format("{} {}: {}", steps_, scene_name(), what));
+            def_.on_act(fmt::format("{} {}: {}", steps_, scene, what));
         recent_acts_.push_back(std::move(what));
         if (recent_acts_.size() > acts_remembered)
             recent_acts_.pop_front();

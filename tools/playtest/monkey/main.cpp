@@ -19,11 +19,13 @@ struct Totals {
 };
 
 void print_run(std::uint32_t seed, const playtest::MonkeyReport& report) {
-    fmt::print(
-        "seed {}: {} acts, {:.0f} s of play, {} scenes, memory {:.0f} MiB after the first quarter, {:.0f} "
-        "MiB at the end{}\n",
-        seed, report.steps, report.play_seconds, report.seconds_in_scene.size(), report.rss_mib_after_warm_up,
-        report.rss_mib_at_end, report.failure ? ", FAILED" : "");
+    const std::string warm =
+        report.rss_mib_after_warm_up > 0
+            ? fmt::format("{:.0f} MiB after the first quarter, ", report.rss_mib_after_warm_up)
+            : "";
+    fmt::print("seed {}: {} acts, {:.0f} s of play, {} scenes, memory {}{:.0f} MiB at the end{}\n", seed,
+               report.steps, report.play_seconds, report.seconds_in_scene.size(), warm, report.rss_mib_at_end,
+               report.failure ? ", FAILED" : "");
     if (report.failure)
         fmt::print("{}\n", *report.failure);
     std::fflush(stdout);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <span>
 
 namespace playtest {
 
@@ -59,6 +60,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> answered_
 constexpr std::array typed_texts{"",         "玩家",        "a", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789",
                                  "\xe4\xb8", "🙂🙂🙂"};
 
+double median_of(std::span<const double> values) {
+    std::vector<double> sorted{values.begin(), values.end()};
+    std::ranges::sort(sorted);
+    return sorted[sorted.size() / 2];
+}
+
 bool contains_word(std::string_view key, std::string_view word) {
     return key.find(word) != std::string_view::npos;
 }
@@ -87,27 +94,31 @@ Monkey::Monkey(Session& session, MonkeyDef def)
       problems_seen_(static_cast<int>(session.problems().size())) {}
 
 MonkeyReport Monkey::run() {
+    constexpr std::size_t memory_samples = 32;
     MonkeyReport report;
     const double start = real_time();
-    const double warm_up_end = start + def_.play_seconds / 4;
+    const double sample_every = def_.play_seconds / memory_samples;
     double last = start;
     while (real_time() - start < def_.play_seconds && (def_.max_steps == 0 || steps_ < def_.max_steps)) {
         report.failure = step();
         report.seconds_in_scene[scene_name()] += real_time() - last;
         last = real_time();
-        if (report.rss_mib_after_warm_up == 0 && real_time() >= warm_up_end)
-            report.rss_mib_after_warm_up = resident_mib();
+        if (real_time() - start >= sample_every * static_cast<double>(report.rss_mib.size() + 1))
+            report.rss_mib.push_back(resident_mib());
         if (report.failure)
             break;
     }
     report.steps = steps_;
     report.play_seconds = real_time() - start;
-    report.rss_mib_at_end = resident_mib();
-    const double growth = report.rss_mib_at_end - report.rss_mib_after_warm_up;
-    if (!report.failure && def_.memory_growth_mib > 0 && report.rss_mib_after_warm_up > 0 &&
-        growth > def_.memory_growth_mib)
-        report.failure = failure(fmt::format("the resident memory grew by {:.1f} MiB, from {:.1f} to {:.1f}",
-                                             growth, report.rss_mib_after_warm_up, report.rss_mib_at_end));
+    if (report.rss_mib.size() < memory_samples)
+        return report;
+    report.rss_mib_second_quarter = median_of(std::span{report.rss_mib}.subspan(8, 8));
+    report.rss_mib_last_quarter = median_of(std::span{report.rss_mib}.subspan(24, 8));
+    const double growth = report.rss_mib_last_quarter - report.rss_mib_second_quarter;
+    if (!report.failure && def_.memory_growth_mib > 0 && growth > def_.memory_growth_mib)
+        report.failure =
+            failure(fmt::format("the resident memory grew by {:.1f} MiB, from {:.1f} to {:.1f}", growth,
+                                report.rss_mib_second_quarter, report.rss_mib_last_quarter));
     return report;
 }
 

@@ -16,8 +16,8 @@ struct MonkeyDef {
     long max_steps = 0;         ///< stops after this many acts; 0 for no limit
     /// After this long in one scene it loads another, the least visited first.
     double linger_seconds = 90;
-    /// The growth of the resident memory, from the end of the first quarter of the run to its end,
-    /// that fails it; 0 does not watch it.
+    /// The growth of the resident memory that fails a run: from the median of its second quarter to the
+    /// median of its last, so that a scene's art coming and going is no growth. 0 does not watch it.
     double memory_growth_mib = 0;
     /// Draws the screen this often, in seconds of play, so that art is loaded and let go; 0 never draws.
     double draw_every_seconds = 0;
@@ -31,8 +31,9 @@ struct MonkeyReport {
     long steps = 0;
     double play_seconds = 0;
     std::map<std::string, double> seconds_in_scene;
-    double rss_mib_after_warm_up = 0;
-    double rss_mib_at_end = 0;
+    std::vector<double> rss_mib;        ///< the resident memory at each 32nd of the run
+    double rss_mib_second_quarter = 0;  ///< medians of those
+    double rss_mib_last_quarter = 0;
     std::optional<std::string> failure;  ///< with the seed and step that repeat it
 };
 

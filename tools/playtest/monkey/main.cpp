@@ -1,4 +1,5 @@
 // Runs the monkey over a range of seeds, one fresh app for each, and says what it reached.
+#include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -19,13 +20,16 @@ struct Totals {
 };
 
 void print_run(std::uint32_t seed, const playtest::MonkeyReport& report) {
-    const std::string warm =
-        report.rss_mib_after_warm_up > 0
-            ? fmt::format("{:.0f} MiB after the first quarter, ", report.rss_mib_after_warm_up)
-            : "";
-    fmt::print("seed {}: {} acts, {:.0f} s of play, {} scenes, memory {}{:.0f} MiB at the end{}\n", seed,
-               report.steps, report.play_seconds, report.seconds_in_scene.size(), warm, report.rss_mib_at_end,
-               report.failure ? ", FAILED" : "");
+    fmt::print("seed {}: {} acts, {:.0f} s of play, {} scenes{}\n", seed, report.steps, report.play_seconds,
+               report.seconds_in_scene.size(), report.failure ? ", FAILED" : "");
+    if (report.rss_mib_last_quarter > 0) {
+        std::vector<double> eighths;
+        for (std::size_t i = 3; i < report.rss_mib.size(); i += 4)
+            eighths.push_back(report.rss_mib[i]);
+        fmt::print(
+            "  memory: {:.0f} MiB in the second quarter, {:.0f} MiB in the last; at each eighth {:.0f}\n",
+            report.rss_mib_second_quarter, report.rss_mib_last_quarter, fmt::join(eighths, ", "));
+    }
     if (report.failure)
         fmt::print("{}\n", *report.failure);
     std::fflush(stdout);

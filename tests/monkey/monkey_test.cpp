@@ -54,7 +54,6 @@ TEST_P(MonkeyChecks, AFaultStopsTheRunAndTheSeedAndStepRepeatIt) {
     ASSERT_TRUE(found.failure) << "the monkey missed it";
     EXPECT_THAT(*found.failure, testing::HasSubstr(fault.named));
     EXPECT_THAT(*found.failure, testing::HasSubstr(fmt::format("seed 7 failed at step {},", found.steps)));
-    EXPECT_THAT(*found.failure, testing::HasSubstr(fmt::format("--seed 7 --steps {}", found.steps)));
 
     EXPECT_FALSE(run(found.steps - 1).failure) << "not before that step";
     EXPECT_EQ(run(found.steps).failure, found.failure);

@@ -372,11 +372,9 @@ std::optional<std::string> Monkey::check() {
 std::string Monkey::failure(const std::string& what) const {
     std::string message = fmt::format("monkey seed {} failed at step {}, {:.1f} s in, in scene {}: {}\n",
                                       def_.seed, steps_, real_time(), scene_name(), what);
-    message += "  the acts before it:\n";
+    message += "  the acts before it:";
     for (const std::string& recent : recent_acts_)
-        message += "    " + recent + "\n";
-    message += fmt::format("  repeat it: build/release/monkey --seed {} --steps {} --linger {} --trace",
-                           def_.seed, steps_, def_.linger_seconds);
+        message += "\n    " + recent;
     return message;
 }
 

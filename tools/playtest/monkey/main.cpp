@@ -19,7 +19,7 @@ struct Totals {
     int failures = 0;
 };
 
-void print_run(std::uint32_t seed, const playtest::MonkeyReport& report) {
+void print_run(std::uint32_t seed, const playtest::MonkeyReport& report, double linger_seconds) {
     fmt::print("seed {}: {} acts, {:.0f} s of play, {} scenes{}\n", seed, report.steps, report.play_seconds,
                report.seconds_in_scene.size(), report.failure ? ", FAILED" : "");
     if (report.rss_mib_last_quarter > 0) {
@@ -31,7 +31,8 @@ void print_run(std::uint32_t seed, const playtest::MonkeyReport& report) {
             report.rss_mib_second_quarter, report.rss_mib_last_quarter, fmt::join(eighths, ", "));
     }
     if (report.failure)
-        fmt::print("{}\n", *report.failure);
+        fmt::print("{}\n  repeat it: build/release/monkey --seed {} --steps {} --linger {} --trace\n",
+                   *report.failure, seed, report.steps, linger_seconds);
     std::fflush(stdout);
 }
 
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
             host::store().keys_read = &keys_read;
             const playtest::MonkeyReport report = playtest::Monkey{session, def}.run();
             host::store().keys_read = nullptr;
-            print_run(def.seed, report);
+            print_run(def.seed, report, def.linger_seconds);
             if (list_keys)
                 print_keys(keys_read);
             totals.play_seconds += report.play_seconds;

@@ -12,16 +12,18 @@ namespace {
 using host::SavedValue;
 using host::SavedValues;
 
-constexpr double pilot_seconds = 3;
+/// Long enough for a tour to reach the keys that a game's end reads and writes.
+constexpr double tour_pilot_seconds = 40;
+constexpr double pilot_seconds = 10;
 constexpr double monkey_seconds = 3;
 
-/// Plays the scene that is open for a few seconds, its pilot if it has one and then the monkey, and
-/// expects no problem.
-void play_a_while(Game& game, std::uint32_t seed) {
+/// Plays the scene that is open for a while, its pilot if it has one and then the monkey, and expects no
+/// problem.
+void play_a_while(Game& game, std::uint32_t seed, double seconds_of_pilot = pilot_seconds) {
     const std::string scene = host::scene_name();
     const std::size_t problems_before = game.problems().size();
     if (game.has_pilot())
-        game.pilot(pilot_seconds);
+        game.pilot(seconds_of_pilot);
     const playtest::MonkeyDef def{
         .seed = seed, .play_seconds = monkey_seconds, .linger_seconds = 1e9, .check_counts = false};
     const playtest::MonkeyReport report = playtest::Monkey{game, def}.run();
@@ -39,7 +41,7 @@ SavedValues keys_of_a_tour() {
     std::uint32_t seed = 1;
     for (const host::SceneDef& scene : host::scene_list().all()) {
         game.load(scene.name);
-        play_a_while(game, ++seed);
+        play_a_while(game, ++seed, tour_pilot_seconds);
     }
     host::store().keys_read = nullptr;
     SavedValues keys = host::store().values();

@@ -7,5 +7,8 @@
 #include "kit/figure3d.h"
 #include "kit/palette.h"
 #include "kit/reactions.h"
+#include "kit/ring_rider.h"
 #include "kit/scenery.h"
+#include "kit/seaside3d.h"
+#include "kit/slide_tube.h"
 #include "kit/ui.h"

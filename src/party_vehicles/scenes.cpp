@@ -4,6 +4,7 @@
 #include "party_vehicles/sea_battle/scene.h"
 #include "party_vehicles/soccer/scene.h"
 #include "party_vehicles/sumo/scene.h"
+#include "party_vehicles/tanks/scene.h"
 
 namespace party_vehicles {
 
@@ -12,6 +13,7 @@ void add_scenes(host::SceneList& scenes) {
     add_sea_battle_game(scenes);
     add_sumo_game(scenes);
     add_soccer_game(scenes);
+    add_tank_games(scenes);
 }
 
 }  // namespace party_vehicles

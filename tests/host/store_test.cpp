@@ -40,15 +40,24 @@ TEST(Store, KilledWhileWritingPairsEveryPairComesBackWhole) {
     std::mt19937 dice{12345};
     int last_seen = -1;
     for (int round = 0; round < 12; ++round) {
+        int writing[2];
+        ASSERT_EQ(pipe(writing), 0);
         const pid_t writer = in_child([&] {
             Store store{file};
             for (int n = store.get_int("a") + 1;; ++n) {
                 store.set_int("a", n);
                 store.set_string("b", std::to_string(n));
                 store.commit();
+                // Under way: from the first commit on it may be killed.
+                if (const int ready = std::exchange(writing[1], -1); ready >= 0)
+                    (void)!write(ready, "!", 1);
             }
         });
-        usleep(std::uniform_int_distribution{2'000, 40'000}(dice));
+        char sign = 0;
+        ASSERT_EQ(read(writing[0], &sign, 1), 1);
+        close(writing[0]);
+        close(writing[1]);
+        usleep(std::uniform_int_distribution{0, 30'000}(dice));
         kill(writer, SIGKILL);
         ASSERT_EQ(status_of(writer), -SIGKILL);
 

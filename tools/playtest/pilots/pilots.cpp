@@ -14,6 +14,10 @@ std::unique_ptr<Pilot> pilot_for_scene() {
         sea_battle_pilot,
         sumo_pilot,
         soccer_pilot,
+        slide_race_pilot,
+        speed_race_pilot,
+        runner_pilot,
+        tank_pilot,
     };
     // clang-format on
     for (const auto make : all) {

@@ -25,5 +25,9 @@ std::unique_ptr<Pilot> soccer_pilot();
 std::unique_ptr<Pilot> duel_pilot();
 std::unique_ptr<Pilot> toss_pilot();
 std::unique_ptr<Pilot> hook_pilot();
+std::unique_ptr<Pilot> slide_race_pilot();
+std::unique_ptr<Pilot> speed_race_pilot();
+std::unique_ptr<Pilot> runner_pilot();
+std::unique_ptr<Pilot> tank_pilot();
 
 }  // namespace playtest

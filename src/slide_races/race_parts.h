@@ -1,0 +1,102 @@
+// The small pieces of the slide race's scene: the clock, the finish board, a rank label, the pool's
+// lift, a fixed-offset camera and an effect that plays on through a pause.
+#pragma once
+
+#include <set>
+
+#include "kit/kit.h"
+
+namespace slide_races {
+
+class PlayerController;
+
+/// The race clock: minutes, seconds and hundredths, counted in physics steps while shown.
+class OnTime : public host::Component {
+public:
+    static inline host::Ref<OnTime> instance;
+    int hour = 0, minute = 0, second = 0, millisecond = 0;  ///< millisecond holds hundredths
+    float timeSpend = 0;                                    ///< seconds
+    host::Ref<host::Label> text_timeSpend;
+
+    /// "01:01:25" for 61.25 s.
+    static std::string format(float seconds);
+
+    void on_start() override;
+    void on_step() override;
+};
+
+/// The finish board: the first six riders across the line, each once.
+class Leaderboard : public host::Component {
+public:
+    static inline host::Ref<Leaderboard> instance;
+    static constexpr int rows = 6;
+    int count = 0;
+    std::array<host::Ref<host::Label>, rows> list;
+    std::string str;  ///< the latest finisher's name
+
+    void InItName();
+
+    void on_start() override;
+    void on_frame() override;
+    void on_trigger_enter_3d(host::Collider3D& other) override;
+
+private:
+    void Finish(const host::Object& rider, std::string name);
+    std::vector<std::string> finishers_;
+    std::set<const host::Object*> counted_;
+};
+
+/// A label of the player's live rank.
+class CountName : public host::Component {
+public:
+    static inline host::Ref<CountName> instance;
+    std::vector<host::Ref<host::SplineFollower>> followers;
+
+    void on_start() override { instance = this; }
+    void on_frame() override;
+};
+
+/// The pool: lifts whatever sinks below its surface, the harder the deeper.
+class Water : public host::Component {
+public:
+    float floatingForce = 12;
+
+    void on_trigger_stay_3d(host::Collider3D& other) override;
+};
+
+/// Follows a target at a fixed offset, without turning.
+class CameraController : public host::Component {
+public:
+    host::Ref<host::Object> target;
+    host::Vec3 initialOffset;
+
+    void on_start() override;
+    void on_late_frame() override;
+};
+
+/// What the race camera follows: the bottom of the slide under the player while it rides, so that the
+/// camera stays inside the tube however far the rider rolls up the wall, and the rider itself in flight.
+class CameraTarget : public host::Component {
+public:
+    host::Ref<PlayerController> player;
+    float height = 1.2f;  ///< above the slide's floor
+    float catch_up = 6;   ///< how quickly it moves between the two, per second
+
+    void on_late_frame() override;
+
+private:
+    bool placed_ = false;
+};
+
+/// Keeps an effect playing while the game is paused.
+class IgnoreTimeScale : public host::Component {
+public:
+    host::Ref<host::Particles> particle;
+    double lastTime = 0;
+
+    void on_create() override;
+    void on_start() override;
+    void on_frame() override;
+};
+
+}  // namespace slide_races

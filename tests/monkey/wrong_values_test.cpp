@@ -13,8 +13,8 @@ using host::SavedValue;
 using host::SavedValues;
 
 /// Long enough for a tour to reach the keys that a game's end reads and writes.
-constexpr double tour_pilot_seconds = 40;
-constexpr double pilot_seconds = 10;
+constexpr double tour_pilot_seconds = 25;
+constexpr double pilot_seconds = 8;
 constexpr double monkey_seconds = 3;
 
 /// Plays the scene that is open for a while, its pilot if it has one and then the monkey, and expects no

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <numeric>
 #include <span>
 
 namespace playtest {
@@ -150,33 +151,46 @@ std::optional<std::string> Monkey::step() {
 }
 
 std::string Monkey::act() {
+    struct Act {
+        float weight;  ///< in parts of all the weights
+        std::string (Monkey::*run)();
+    };
+    static constexpr std::array acts{
+        Act{38, &Monkey::tap_control},
+        Act{8, &Monkey::tap_point},
+        Act{8, &Monkey::drag},
+        Act{5, &Monkey::press_several},
+        Act{6, &Monkey::press_back},
+        Act{7, &Monkey::answer_something},
+        Act{2, &Monkey::jump_clock},
+        Act{3, &Monkey::tilt},
+        Act{2, &Monkey::type_text},
+        Act{11, &Monkey::play_with_pilot},
+        Act{0.5f, &Monkey::load_by_chance},
+        Act{9.5f, &Monkey::wait_a_while},
+    };
     if (real_time() - scene_entered_ > def_.linger_seconds)
         return load_another("lingered");
-    const float roll = dice_.value();
-    if (roll < 0.38f)
-        return tap_control();
-    if (roll < 0.46f)
-        return tap_point();
-    if (roll < 0.54f)
-        return drag();
-    if (roll < 0.59f)
-        return press_several();
-    if (roll < 0.65f) {
-        session_.back();
-        return "back";
+    static constexpr float total = std::accumulate(acts.begin(), acts.end(), 0.0f,
+                                                   [](float sum, const Act& a) { return sum + a.weight; });
+    float roll = dice_.range(0, total);
+    for (const Act& each : acts) {
+        if ((roll -= each.weight) < 0)
+            return (this->*each.run)();
     }
-    if (roll < 0.72f)
-        return answer_something();
-    if (roll < 0.74f)
-        return jump_clock();
-    if (roll < 0.77f)
-        return tilt();
-    if (roll < 0.79f)
-        return type_text();
-    if (roll < 0.90f)
-        return play_with_pilot();
-    if (roll < 0.905f)
-        return load_another("by chance");
+    return wait_a_while();
+}
+
+std::string Monkey::press_back() {
+    session_.back();
+    return "back";
+}
+
+std::string Monkey::load_by_chance() {
+    return load_another("by chance");
+}
+
+std::string Monkey::wait_a_while() {
     const int frames = dice_.between(1, 180);
     wait_frames(frames);
     return fmt::format("wait {} frames", frames);

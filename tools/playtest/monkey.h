@@ -64,11 +64,14 @@ private:
     std::string tap_point();
     std::string drag();
     std::string press_several();
+    std::string press_back();
     std::string answer_something();
     std::string jump_clock();
     std::string tilt();
     std::string type_text();
     std::string play_with_pilot();
+    std::string load_by_chance();
+    std::string wait_a_while();
     std::string load_another(std::string_view why);
 
     void answer_requests();

@@ -315,8 +315,14 @@ std::string Monkey::load_another(std::string_view why) {
             least_visited.push_back(scene.name);
     }
     const std::string scene = dice_.chance(0.8f) ? dice_.pick(least_visited) : dice_.pick(scenes).name;
-    session_.load(scene);
     scene_entered_ = real_time();
+    if (dice_.chance(0.3f)) {
+        // Built but not started: the press reaches the scene before any of its start handlers.
+        load_scene(scene);
+        wait_frames(1);
+        return fmt::format("load {} ({}) and in its first frame {}", scene, why, tap_control());
+    }
+    session_.load(scene);
     return fmt::format("load {} ({})", scene, why);
 }
 

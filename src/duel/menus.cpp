@@ -38,7 +38,8 @@ void add_backdrop(Object& canvas) {
 Global& add_controller() {
     Object& camera = add_duel_camera(5);
     Global& global = camera.add<Global>();
-    global.OurSceneNumber = 3;
+    static_assert(keys::character_picks == character_count);
+    global.OurSceneNumber = keys::arena_groups;
     global.OurPlayerNumber = character_count;
     global.OurScene = group_pictures();
     global.OurChar = body_pictures();

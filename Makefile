@@ -31,7 +31,7 @@ bench: all
 	build/release/bench $(SCENES)
 
 gallery: all
-	tools/gallery.sh build/release/playtest build/gallery $(SCENES)
+	SIZE=$(or $(SIZE),720x1280) tools/gallery.sh build/release/playtest build/gallery$(if $(SIZE),-$(SIZE)) $(SCENES)
 
 format:
 	@clang-format -i $(SOURCES)

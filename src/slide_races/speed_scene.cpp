@@ -220,11 +220,11 @@ void add_menu(Object& canvas, Speedway& race) {
 
 void add_race_hud(Object& canvas, Speedway& race) {
     Global_newFly& state = race.state;
-    Object& panel = kit::add_box(canvas, "KillText", {300, 70}, {{0, -80}, anchor::top});
-    Object& counter = kit::add_box(panel, "Counter", {300, 70});
+    // Spans the screen, so that the way back keeps to its corner on any shape.
+    Object& panel = kit::add_page(canvas, "KillText");
+    Object& counter = kit::add_box(panel, "Counter", {300, 70}, {{0, -80}, anchor::top});
     kit::add_pill(counter, "Pill", "击败 : 0", {300, 70});
     kit::add_back_button(panel, "LeaveRace").on_click(race.service, &Service::ReturnToHub);
-    panel.child("LeaveRace").set_local_position(Vec2{-250, 0});
     panel.hide();
     state.KillText = panel;
 

@@ -20,6 +20,12 @@ std::unique_ptr<Pilot> pilot_for_scene() {
         tank_pilot,
         race_pilot,
         run_pilot,
+        chicken_pilot,
+        bank_pilot,
+        color_pilot,
+        bomb_pilot,
+        ghost_pilot,
+        ninja_pilot,
     };
     // clang-format on
     for (const auto make : all) {

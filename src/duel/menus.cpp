@@ -25,13 +25,9 @@ void add_music() {
 void add_backdrop(Object& canvas) {
     kit::add_sunburst(canvas, rgb(0x3fa7ff), rgb(0xe6fbff), {{0, 120}});
     kit::add_clouds(canvas, 120, 320, 4);
-    Sprite& hills = kit::add_image(canvas, "Hills", "duel/hills", 0, {{0, 110}, anchor::bottom});
-    hills.size = {1400, 350};
-    Sprite& lawn = kit::add_image(canvas, "Lawn", "duel/cap_park", 0, {{0, 40}, anchor::bottom});
-    lawn.size = {1400, 56};
-    lawn.tile = {120, 48};
-    Object& earth = kit::add_box(canvas, "Earth", {1400, 30}, {{0, 10}, anchor::bottom});
-    earth.add<Sprite>(Art{"duel/ground_park"}).tile = {120, 120};
+    kit::add_band(canvas, "Hills", "duel/hills", 350, {{0, 110}, anchor::bottom});
+    kit::add_band(canvas, "Lawn", "duel/cap_park", 56, {{0, 40}, anchor::bottom}, {120, 48});
+    kit::add_band(canvas, "Earth", "duel/ground_park", 30, {{0, 10}, anchor::bottom}, {120, 120});
 }
 
 /// Everything a duel menu's camera carries; `global` is filled by the caller.

@@ -311,12 +311,12 @@ void build_happy_main() {
         else if (i == 2)
             shell::add_vignette(face, shell::Vignette::toss, 0.4f, {0, 30});
         else
-            kit::add_image(face, "Soon", "kit/icons/dice", 90, {{0, 30}});
+            kit::add_image(face, "Soon", "kit/icons/dice", 80, {{0, there ? 30.0f : 42.0f}});
         if (!there) {
             // Not in this build: dimmed, and a finger on it opens nothing.
             face.add<CanvasGroup>().alpha = 0.45f;
             button.interactable = false;
-            kit::add_label(face, "Later", "敬请期待", kit::outlined(28), {{0, 90}});
+            kit::add_label(face, "Later", "敬请期待", kit::outlined(28), {{0, -18}});
         }
         if (i == 4)
             hub.Game5Lock =

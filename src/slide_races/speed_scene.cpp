@@ -228,18 +228,19 @@ void add_race_hud(Object& canvas, Speedway& race) {
     panel.hide();
     state.KillText = panel;
 
+    // Below the middle, so that the rider bobbing in the pool stays in sight above it.
     Object& finished = kit::add_page(canvas, "mam");
-    kit::add_ribbon(finished, "Banner", "到终点啦！", {420, 100}, kit::green, {{0, 330}});
+    kit::add_ribbon(finished, "Banner", "到终点啦！", {420, 100}, kit::green, {{0, 40}});
     kit::add_button(finished, "mm", {.text = "再来一次", .icon = "kit/icons/restart", .paint = kit::green},
-                    {{-150, 50}})
+                    {{-150, -250}})
         .on_click(state, &Global_newFly::mm);
     kit::add_button(finished, "ReturnToHub",
-                    {.text = "回大厅", .icon = "kit/icons/home", .paint = kit::orange}, {{150, 50}})
+                    {.text = "回大厅", .icon = "kit/icons/home", .paint = kit::orange}, {{150, -250}})
         .on_click(race.service, &Service::ReturnToHub);
     finished.hide();
     state.mam = finished;
 
-    Object& result = kit::add_panel(canvas, "FinishedPos", {460, 150}, {{0, 200}});
+    Object& result = kit::add_panel(canvas, "FinishedPos", {460, 150}, {{0, -100}});
     kit::add_label(result, "Place", "", kit::outlined(72, kit::yellow.base));
     result.add<YouAre>();
     result.add<kit::PopIn>();

@@ -203,14 +203,14 @@ void add_menu(Object& canvas, Speedway& race) {
     const auto add_swap = [&](const char* button, const char* text, Paint paint, float x,
                               void (Global_newFly::*swap)()) -> Object& {
         Button& swap_button =
-            kit::add_button(menu, button, {.text = text, .paint = paint, .size = {220, 100}}, {{x, -250}});
+            kit::add_button(menu, button, {.text = text, .paint = paint, .size = {190, 96}}, {{x, -250}});
         swap_button.on_click(state, swap);
         return kit::add_image(swap_button.object(), "Video", "kit/icons/video", 44,
                               {{-10, -10}, anchor::top_right})
             .object();
     };
-    state.Btn1 = add_swap("SwitchToWomen", "女孩", kit::pink, -150, &Global_newFly::SwitchToWomen);
-    state.Btn2 = add_swap("SwitchToMan", "男孩", kit::blue, 150, &Global_newFly::SwitchToMan);
+    state.Btn1 = add_swap("SwitchToWomen", "女孩", kit::pink, -230, &Global_newFly::SwitchToWomen);
+    state.Btn2 = add_swap("SwitchToMan", "男孩", kit::blue, 230, &Global_newFly::SwitchToMan);
     kit::add_pill(menu, "HowTo", "左右拖动滚到滑道边，撞飞其他选手！", {640, 64}, {{0, -350}});
     kit::add_button(menu, "StartTheGame",
                     {.text = "出发", .icon = "kit/icons/play", .paint = kit::red, .size = {420, 130}},

@@ -27,6 +27,7 @@ sanitize: build/sanitize/build.ninja
 	ctest --preset sanitize -j $(JOBS)
 
 # SCENES="BoxGame menu" narrows the bench and the gallery to those scenes.
+# SIZE=960x1280 (4:3) or SIZE=720x1680 (21:9) takes the gallery at another shape, in build/gallery-SIZE.
 bench: all
 	build/release/bench $(SCENES)
 

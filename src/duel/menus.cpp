@@ -25,20 +25,17 @@ void add_music() {
 void add_backdrop(Object& canvas) {
     kit::add_sunburst(canvas, rgb(0x3fa7ff), rgb(0xe6fbff), {{0, 120}});
     kit::add_clouds(canvas, 120, 320, 4);
-    Sprite& hills = kit::add_image(canvas, "Hills", "duel/hills", 0, {{0, 110}, anchor::bottom});
-    hills.size = {1400, 350};
-    Sprite& lawn = kit::add_image(canvas, "Lawn", "duel/cap_park", 0, {{0, 40}, anchor::bottom});
-    lawn.size = {1400, 56};
-    lawn.tile = {120, 48};
-    Object& earth = kit::add_box(canvas, "Earth", {1400, 30}, {{0, 10}, anchor::bottom});
-    earth.add<Sprite>(Art{"duel/ground_park"}).tile = {120, 120};
+    kit::add_band(canvas, "Hills", "duel/hills", 350, {{0, 110}, anchor::bottom});
+    kit::add_band(canvas, "Lawn", "duel/cap_park", 56, {{0, 40}, anchor::bottom}, {120, 48});
+    kit::add_band(canvas, "Earth", "duel/ground_park", 30, {{0, 10}, anchor::bottom}, {120, 120});
 }
 
 /// Everything a duel menu's camera carries; `global` is filled by the caller.
 Global& add_controller() {
     Object& camera = add_duel_camera(5);
     Global& global = camera.add<Global>();
-    global.OurSceneNumber = 3;
+    static_assert(keys::character_picks == character_count);
+    global.OurSceneNumber = keys::arena_groups;
     global.OurPlayerNumber = character_count;
     global.OurScene = group_pictures();
     global.OurChar = body_pictures();
@@ -217,10 +214,10 @@ void build_solo_menu() {
     add_music();
     Object& canvas = add_canvas();
     add_mode_menu_frame(canvas, global, "单人模式");
-    global.SceneImage = add_group_picker(canvas, global, {-280, 20});
+    global.SceneImage = add_group_picker(canvas, global, {-280, -5});
 
     Sprite& portrait =
-        add_picker(canvas, "PlayerOneImage", "你的角色", kit::blue, {280, 20}, {160, 220}, global,
+        add_picker(canvas, "PlayerOneImage", "你的角色", kit::blue, {280, -5}, {160, 220}, global,
                    {"PreviousPlayerOneChar", &Global::PreviousPlayerOneChar, "NextPlayerOneChar",
                     &Global::NextPlayerOneChar});
     portrait.pivot = {0.5f, 0.5f};
@@ -232,7 +229,7 @@ void build_solo_menu() {
     // Laid out for the widest price; the menu writes the price on show.
     Button& buy = add_menu_button(
         canvas, "Buy", {.text = "800", .icon = "kit/coin", .paint = kit::yellow, .size = {220, 84}},
-        {{280, -186}});
+        {{280, -206}});
     buy.on_click(global, &Global::Buy);
     buy.object().child(0).add<PriceHandler>();
     CantBuyBehaviour& flash = buy.object().add<CantBuyBehaviour>();
@@ -252,14 +249,14 @@ void build_pair_menu() {
     add_music();
     Object& canvas = add_canvas();
     add_mode_menu_frame(canvas, global, "双人模式");
-    global.SceneImage = add_group_picker(canvas, global, {0, 20});
+    global.SceneImage = add_group_picker(canvas, global, {0, -5});
 
     global.PlayerOneImage =
-        add_picker(canvas, "PlayerOneImage", "蓝方", kit::blue, {455, 20}, {150, 210}, global,
+        add_picker(canvas, "PlayerOneImage", "蓝方", kit::blue, {455, -5}, {150, 210}, global,
                    {"PreviousPlayerOneChar", &Global::PreviousPlayerOneChar, "NextPlayerOneChar",
                     &Global::NextPlayerOneChar});
     global.PlayerTwoImage =
-        add_picker(canvas, "PlayerTwoImage", "红方", kit::red, {-455, 20}, {150, 210}, global,
+        add_picker(canvas, "PlayerTwoImage", "红方", kit::red, {-455, -5}, {150, 210}, global,
                    {"PreviousPlayerTwoChar", &Global::PreviousPlayerTwoChar, "NextPlayerTwoChar",
                     &Global::NextPlayerTwoChar});
     global.PadLock = add_lock_badge(global.PlayerOneImage->object(), "PadLock", keys::CurrentPlayerOne);
@@ -315,12 +312,12 @@ void build_happy_main() {
         else if (i == 2)
             shell::add_vignette(face, shell::Vignette::toss, 0.4f, {0, 30});
         else
-            kit::add_image(face, "Soon", "kit/icons/dice", 90, {{0, 30}});
+            kit::add_image(face, "Soon", "kit/icons/dice", 80, {{0, there ? 30.0f : 42.0f}});
         if (!there) {
             // Not in this build: dimmed, and a finger on it opens nothing.
             face.add<CanvasGroup>().alpha = 0.45f;
             button.interactable = false;
-            kit::add_label(face, "Later", "敬请期待", kit::outlined(28), {{0, 90}});
+            kit::add_label(face, "Later", "敬请期待", kit::outlined(28), {{0, -18}});
         }
         if (i == 4)
             hub.Game5Lock =

@@ -1,0 +1,508 @@
+// The whole app toured as a player would: from the splash into every game and every kind of party
+// tournament, and home again, by touch and the back key alone. The pilots play where a game must reach
+// its end. After each return the hub must be as the app first showed it.
+
+#include "hook/games_hub.h"
+#include "host/audio/mixer.h"
+#include "party/tournament/score_screen.h"
+#include "shell/daily_gift.h"
+#include "shell/hub.h"
+#include "support/game.h"
+
+namespace test {
+namespace {
+
+using host::Orientation;
+using host::Vec3;
+
+bool is_hub(std::string_view scene) {
+    return scene == "MainUI" || scene == "MainUI2";
+}
+
+/// A walk through the app that keeps a map of every scene it saw and of how it left each one.
+class Tour : public Game {
+public:
+    explicit Tour(host::Offers offers) : Game({.offers = offers}) {
+        around_frame = [this](const std::function<void()>& run_frame) {
+            run_frame();
+            note_scene();
+        };
+        note_scene();
+    }
+
+    /// Taps a control once it is there and at rest.
+    void press(std::string_view control, double patience = 8) {
+        if (!wait_until(patience, [&] { return can_tap(control); })) {
+            ADD_FAILURE() << "on " << host::scene_name() << " there is no \"" << control
+                          << "\" to tap; there are " << testing::PrintToString(control_names());
+            return;
+        }
+        way_ = fmt::format("tap {}", control);
+        tap_through({control});
+    }
+    void press_back() {
+        way_ = "back";
+        back();
+    }
+    /// Waits for a scene, as a player would look at the one on show.
+    bool reach(std::string_view scene, double seconds = 8) {
+        const bool reached = wait_for_scene(scene, seconds);
+        EXPECT_TRUE(reached) << "waited for " << scene << " on " << host::scene_name();
+        return reached;
+    }
+    /// Lets the scene's pilot play until `done`, for `seconds` at most.
+    bool play_until(double seconds, const std::function<bool()>& done) {
+        way_ = "pilot";
+        return wait_until(seconds, [&] {
+            if (done())
+                return true;
+            if (has_pilot())
+                pilot(0.5);
+            else
+                wait(0.5);
+            return false;
+        });
+    }
+    /// Lets the pilot play until the game says it has ended, or leaves the scene.
+    bool play_to_end(double seconds) {
+        way_ = "pilot";
+        const std::string scene = host::scene_name();
+        EXPECT_TRUE(has_pilot()) << scene << " has no pilot";
+        for (double left = seconds; left > 0; left -= 30) {
+            if (pilot(std::min(left, 30.0)))
+                return true;
+        }
+        ADD_FAILURE() << scene << " did not end in " << seconds << " s";
+        return false;
+    }
+
+    /// Whether the app has all of these scenes; a missing one is put on the list of missing games.
+    bool has_scenes(std::string_view game, std::initializer_list<std::string_view> scenes) {
+        for (const std::string_view scene : scenes) {
+            if (!host::scene_list().find(scene)) {
+                missing.push_back(fmt::format("{} (no scene \"{}\")", game, scene));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// Back on a hub: everything that a sub-game may change is as it was.
+    void check_home(std::string_view after) {
+        SCOPED_TRACE(fmt::format("back from {}", after));
+        ASSERT_TRUE(wait_until(6, [] { return is_hub(host::scene_name()); }))
+            << "still on " << host::scene_name();
+        run_frames(3);
+        EXPECT_EQ(host::screen::orientation(), Orientation::portrait);
+        EXPECT_EQ(host::time_scale(), 1);
+        EXPECT_FLOAT_EQ(host::fixed_step(), 0.02f);
+        EXPECT_EQ(host::physics3d::gravity(), (Vec3{0, -9.81f, 0}));
+        const host::physics2d::Settings& flat = host::physics2d::settings();
+        const host::physics2d::Settings first;
+        EXPECT_EQ(flat.gravity, first.gravity);
+        EXPECT_EQ(flat.auto_sync_transforms, first.auto_sync_transforms);
+        EXPECT_EQ(flat.queries_hit_triggers, first.queries_hit_triggers);
+        EXPECT_EQ(flat.queries_start_in_colliders, first.queries_start_in_colliders);
+
+        std::vector<std::string> tunes;
+        for (const host::Clip clip : host::Mixer::get().looping())
+            tunes.push_back(clip.name());
+        EXPECT_THAT(tunes, testing::ElementsAre("shell/hub")) << "one tune, the hub's";
+        EXPECT_THAT(leftovers(), testing::IsEmpty()) << "objects kept from a sub-game";
+    }
+
+    /// The scenes seen, each with the ways the tour left it.
+    std::map<std::string, std::set<std::string>> exits;
+    /// Scenes in which a finger could work something.
+    std::set<std::string> with_controls;
+    std::vector<std::string> missing;
+
+private:
+    static std::vector<std::string> control_names() {
+        std::vector<std::string> names;
+        for (const host::Control* control : host::workable_controls())
+            names.push_back(control->object().name);
+        return names;
+    }
+
+    /// Kept objects other than those that outlive every scene by design: the hub's tune, the daily-gift
+    /// timers and the secondary hub's audio.
+    static std::vector<std::string> leftovers() {
+        std::vector<std::string> names;
+        for (const host::Object* root : host::root_objects()) {
+            if (!root->persistent() || root->doomed())
+                continue;
+            if (root->find<shell::ZelvoraMusicManager>() || root->find<shell::GiftTimer>() ||
+                root->find<hook::AudioController>())
+                continue;
+            names.push_back(root->name);
+        }
+        return names;
+    }
+
+    void note_scene() {
+        const std::string scene = host::scene_name();
+        if (!workable_seen_ && !host::workable_controls().empty()) {
+            with_controls.insert(scene);
+            workable_seen_ = true;
+        }
+        if (scene == scene_)
+            return;
+        if (!scene_.empty())
+            exits[scene_].insert(way_);
+        exits.try_emplace(scene);
+        scene_ = scene;
+        way_ = "itself";
+        workable_seen_ = with_controls.contains(scene);
+    }
+
+    std::string scene_;
+    std::string way_ = "itself";
+    bool workable_seen_ = false;
+};
+
+// The hub's games
+
+void ride_slide(Tour& tour, std::string_view scene, bool by_button) {
+    tour.reach(scene);
+    tour.press("SetGame");
+    tour.play_to_end(150);
+    tour.press("SetMenu");
+    if (by_button)
+        tour.press("BaMainUI");
+    else
+        tour.press_back();
+}
+
+void slide_race(Tour& tour) {
+    tour.press("game_1");
+    tour.press("GameBtn_Start");
+    ride_slide(tour, "Main_Fly", false);
+}
+
+void fast_slide(Tour& tour) {
+    tour.press("GameBtn_1Selected");
+    // Here the back key does nothing.
+    ride_slide(tour, "Fly3", true);
+}
+
+void duel(Tour& tour, bool two_players) {
+    tour.press("game_2");
+    tour.press("GameBtn_Start");
+    tour.reach("VoMainMenu");
+    const char* mode_menu = two_players ? "2PlayerModeMenu" : "1PlayerModeMenu";
+    tour.press(two_players ? "TwoPlayerMode" : "OnePlayerMode");
+    tour.reach(mode_menu);
+    tour.press("StartGameButton");
+    ASSERT_TRUE(tour.play_until(400, [] { return can_tap("ContinueButton"); })) << "the match did not end";
+    tour.press("ContinueButton");
+    tour.reach(mode_menu);
+    if (!two_players) {
+        tour.press("MainMenuButton");
+        tour.reach("VoMainMenu");
+        tour.press("BackMainUI");
+        return;
+    }
+    // The back key leads the long way home, through the older menus and the toss game's title.
+    tour.press_back();
+    tour.reach("PelloMainMenu");
+    tour.press("HappyMain");
+    tour.reach("HappyMain");
+    tour.press("OnGame3");
+    tour.reach("MainMenu");
+    tour.press("Back_Btn");
+}
+
+void hook_game(Tour& tour, bool comments) {
+    tour.press("game_3");
+    tour.press("GameBtn_Start");
+    if (comments) {
+        // Behind the comment gate: a review opens it.
+        tour.answer("GetCmCallback", "true");
+        tour.press("game_3");
+        tour.press("GameBtn_Start");
+    }
+    tour.reach("Menu_Pim");
+    tour.press("OnPlayBtnClick");
+    tour.reach("Main_Pim");
+    tour.press("OnStartBtnClick");
+    tour.reach("SMenu");
+    tour.press("LevelSelection");
+    tour.reach("1");
+    ASSERT_TRUE(tour.play_until(60, [] { return can_tap("NextLevel"); })) << "level 1 was not won";
+    tour.press("NextLevel");
+    tour.reach("2");
+    tour.press("HomeBtn");
+    tour.reach("Menu_Pim");
+    tour.press_back();
+}
+
+void toss(Tour& tour, bool by_button) {
+    tour.press("game_4");
+    tour.press("GameBtn_Start");
+    tour.reach("Main_QX");
+    tour.press("PlayButton");
+    tour.reach("pellovar");
+    ASSERT_TRUE(tour.play_until(300, [] { return can_tap("MainMenu"); })) << "the throw did not land";
+    tour.press("MainMenu");
+    tour.reach("Main_QX");
+    if (by_button)
+        tour.press("Back_Btn");
+    else
+        tour.press_back();
+}
+
+void speed_race(Tour& tour) {
+    tour.press("game_5");
+    tour.press("GameBtn_Start");
+    tour.reach("NewFlyBoyGirl");
+    ASSERT_TRUE(tour.play_until(150, [] { return can_tap("mm"); })) << "the race did not end";
+    tour.press("mm");
+    tour.press("BaMainUI");
+}
+
+void runner(Tour& tour) {
+    tour.press("game_6");
+    tour.press("GameBtn_Start");
+    tour.reach("MainScene");
+    tour.press_back();
+}
+
+// The party
+
+/// From the hub to the party's game list.
+void open_party(Tour& tour) {
+    tour.press("TurnMoreGame");
+    tour.reach("Intro");
+    tour.reach("menu");
+    // Now and then the menu asks for a rating.
+    tour.run_frames(3);
+    for (const char* answer : {"Later", "NoThanks"}) {
+        if (can_tap(answer))
+            tour.press(answer);
+    }
+}
+
+/// From the game list, or any panel of the menu, back to the hub.
+void leave_party(Tour& tour, bool by_button) {
+    tour.reach("menu");
+    for (const char* way_back :
+         {"BackToTournaments", "BackToTournamentsVS", "BackToPlayers", "BackToMainMenu"}) {
+        if (can_tap(way_back))
+            tour.press(way_back);
+    }
+    if (by_button)
+        tour.press("BackMainUI");
+    else
+        tour.press_back();
+}
+
+/// A game's card on the menu, which a watched video may have to open first.
+void press_card(Tour& tour, const std::string& card) {
+    tour.run_frames(2);
+    const std::string badge = "UnlockItemForVideo_" + card;
+    if (can_tap(badge)) {
+        tour.press(badge);
+        tour.answer("GetVideoCallback", "true");
+    }
+    tour.press(card);
+}
+
+/// A party game alone, one human against bots; `map` names the way to it on a map panel.
+struct PartyGame {
+    std::string title;
+    std::string card;
+    std::string scene;
+    std::vector<std::string> map;  ///< the player count, then tabs and the map's card
+};
+
+void play_alone(Tour& tour, const PartyGame& game, bool by_button) {
+    open_party(tour);
+    press_card(tour, game.card);
+    for (const std::string& step : game.map)
+        tour.press(step);
+    if (!tour.reach(game.scene))
+        return;
+    tour.play_to_end(300);
+    tour.press("MainMenuButton");
+    leave_party(tour, by_button);
+}
+
+std::vector<PartyGame> party_games(bool second_maps) {
+    const char* tank = second_maps ? "TankButton5" : "TankButton1";
+    return {
+        {"Box", "BoxGameButton", "BoxGame", {}},
+        {"Chicken", "ChickenGame", "ChikkenGame", {}},
+        {"Bank", "BankGame", "BankGame", {}},
+        {"Color", "Colors", "ColorDash", {}},
+        {"Bomb", "BombGame", "BomberGame", {}},
+        {"Ghost", "Mora", "Ghost", {}},
+        {"Ninja", "NinjaGame", "Ninja", {}},
+        {"Sumo", "PushBady", "Sumo", {}},
+        {"Bumper car", "TanBall", "Bumpercar", {}},
+        {"Sea battle", "SeaBattle", "SeaBattle", {}},
+        {"Soccer", "FootBall", "Soccer", {}},
+        {"Race",
+         "RacingCar",
+         second_maps ? "RaceMap4" : "RaceMap1",
+         {"Player1", second_maps ? "GameMode2Race" : "GameMode1Race",
+          second_maps ? "RaceButton4" : "RaceButton1"}},
+        {"Run",
+         "RunAnte",
+         second_maps ? "RunMap3" : "SampleScene",
+         {"Player1", second_maps ? "RunMap3" : "RunMap1"}},
+        {"Tanks classic", "Tanks", second_maps ? "TankMap5" : "TankMap1", {"Player1", "GameMode1Tank", tank}},
+        {"Tank deathmatch",
+         "Tanks",
+         second_maps ? "TankDeathmatch2" : "TankDeathmatch1",
+         {"Player1", "GameMode2Tank", second_maps ? "TankButtonDeath2" : "TankButtonDeath1"}},
+        {"Capture the flag",
+         "Tanks",
+         second_maps ? "TankFlag2" : "TankFlag1",
+         {"Player1", "GameMode3Tank", second_maps ? "TankButtonFlag2" : "TankButtonFlag1"}},
+    };
+}
+
+/// Plays the games of a tournament that has begun, through their score screens, to the crowning.
+void play_tournament(Tour& tour, int games) {
+    for (int number = 1; number <= games; ++number) {
+        SCOPED_TRACE(fmt::format("game {} of {}", number, games));
+        ASSERT_TRUE(tour.wait_until(20, [] {
+            const std::string scene = host::scene_name();
+            return scene != "menu" && !scene.starts_with("TournamentScene");
+        })) << "no game began";
+        tour.play_to_end(300);
+        ASSERT_TRUE(tour.wait_until(10, [] { return host::scene_name().starts_with("TournamentScene"); }))
+            << "no score screen after " << host::scene_name();
+    }
+    ASSERT_TRUE(tour.wait_until(30, [] {
+        const auto* screen = host::find_first<party::ScoreScreen>();
+        return screen && screen->ButtonMenu->active();
+    })) << "no crowning";
+    tour.press("MainMenuButton");
+}
+
+/// Picks `count` games on a picking panel, each card in turn.
+void pick_games(Tour& tour, int count) {
+    tour.run_frames(2);
+    std::vector<std::string> cards;
+    for (const host::Control* control : host::workable_controls()) {
+        if (control->object().name.starts_with("MyButton_"))
+            cards.push_back(control->object().name);
+    }
+    ASSERT_FALSE(cards.empty()) << "nothing to pick";
+    for (int pick = 0; pick < count; ++pick)
+        tour.press(cards[pick % cards.size()]);
+}
+
+struct TournamentKind {
+    std::string title;
+    std::vector<std::string> needs;  ///< scenes without which the kind has nothing to play
+    std::vector<std::string> seats;  ///< the player count and the bots
+    std::string button;
+    int picks;  ///< games to pick, or none for a draw
+    int games;
+};
+
+std::vector<TournamentKind> tournament_kinds() {
+    return {
+        {"random", {"BoxGame"}, {"Player2", "NeedBotYes"}, "TournamentRandom", 0, 3},
+        {"random tanks", {"TankMap1"}, {"Player3", "NeedBotNo"}, "TournamentTanksRandom", 0, 3},
+        {"big", {"BoxGame"}, {"Player1"}, "TournamentBigButton", 5, 5},
+        {"VS", {"Soccer"}, {"Player4"}, "TournamentVSButton", 3, 3},
+    };
+}
+
+void play_cup(Tour& tour, const TournamentKind& kind, bool by_button) {
+    open_party(tour);
+    tour.press("TournamentButton");
+    for (const std::string& step : kind.seats)
+        tour.press(step);
+    tour.press(kind.button);
+    if (kind.picks > 0)
+        pick_games(tour, kind.picks);
+    play_tournament(tour, kind.games);
+    leave_party(tour, by_button);
+}
+
+// The tour
+
+struct Trip {
+    std::string title;
+    std::vector<std::string> scenes;
+    std::function<void(Tour&)> ride;
+};
+
+std::vector<Trip> every_trip(const host::Offers& offers) {
+    const bool second = offers.videos;
+    std::vector<Trip> trips{
+        {"slide race", {"Main_Fly"}, slide_race},
+        {"fast slide", {"Fly3"}, fast_slide},
+        {"duel", {"VoMainMenu"}, [second](Tour& tour) { duel(tour, second); }},
+        {"hook", {"Menu_Pim"}, [offers](Tour& tour) { hook_game(tour, offers.comments); }},
+        {"toss", {"Main_QX"}, [second](Tour& tour) { toss(tour, !second); }},
+        {"speed race", {"NewFlyBoyGirl"}, speed_race},
+        {"runner", {"MainScene"}, runner},
+    };
+    bool by_button = second;
+    for (const PartyGame& game : party_games(second)) {
+        trips.push_back(
+            {game.title, {game.scene}, [game, by_button](Tour& tour) { play_alone(tour, game, by_button); }});
+        by_button = !by_button;
+    }
+    for (const TournamentKind& kind : tournament_kinds()) {
+        trips.push_back({kind.title + " tournament", kind.needs,
+                         [kind, by_button](Tour& tour) { play_cup(tour, kind, by_button); }});
+        by_button = !by_button;
+    }
+    return trips;
+}
+
+/// Scenes that move on by themselves and need no way out of their own.
+bool passes_by_itself(const std::set<std::string>& ways) {
+    return ways == std::set<std::string>{"itself"};
+}
+
+void take_the_tour(const host::Offers& offers) {
+    Tour tour{offers};
+    tour.reach(offers.ui_type == 2 ? "MainUI2" : "MainUI");
+    tour.check_home("the splash");
+    for (const Trip& trip : every_trip(offers)) {
+        SCOPED_TRACE(trip.title);
+        bool there = true;
+        for (const std::string& scene : trip.scenes)
+            there = there && tour.has_scenes(trip.title, {scene});
+        if (!there)
+            continue;
+        trip.ride(tour);
+        tour.check_home(trip.title);
+        if (testing::Test::HasFatalFailure())
+            return;
+    }
+
+    for (const auto& [scene, ways] : tour.exits) {
+        if (is_hub(scene) || passes_by_itself(ways))
+            continue;
+        const bool left_by_hand = std::ranges::any_of(
+            ways, [](const std::string& way) { return way.starts_with("tap") || way == "back"; });
+        EXPECT_TRUE(left_by_hand || tour.with_controls.contains(scene))
+            << scene << " is a dead end: left only " << testing::PrintToString(ways);
+    }
+    for (const std::string& game : tour.missing)
+        std::cout << "[ not built ] " << game << "\n";
+    for (const host::SceneDef& scene : host::scene_list().all()) {
+        if (!tour.exits.contains(scene.name))
+            std::cout << "[ not toured ] " << scene.name << "\n";
+    }
+}
+
+TEST(Tour, EveryGameAndTournamentAndHomeWithNoOffers) {
+    take_the_tour({});
+}
+
+TEST(Tour, EveryGameAndTournamentAndHomeWithVideosCommentsAndTheSecondHub) {
+    take_the_tour({.videos = true, .comments = true, .ui_type = 2});
+}
+
+}  // namespace
+}  // namespace test

@@ -3,6 +3,7 @@
 // its end. After each return the hub must be as the app first showed it.
 
 #include "hook/games_hub.h"
+#include "hook/level_flow.h"
 #include "host/audio/mixer.h"
 #include "party/tournament/score_screen.h"
 #include "shell/daily_gift.h"
@@ -80,7 +81,7 @@ public:
     bool has_scenes(std::string_view game, std::initializer_list<std::string_view> scenes) {
         for (const std::string_view scene : scenes) {
             if (!host::scene_list().find(scene)) {
-                missing.push_back(fmt::format("{} (no scene \"{}\")", game, scene));
+                missing.try_emplace(std::string{game}, scene);
                 return false;
             }
         }
@@ -115,7 +116,8 @@ public:
     std::map<std::string, std::set<std::string>> exits;
     /// Scenes in which a finger could work something.
     std::set<std::string> with_controls;
-    std::vector<std::string> missing;
+    /// Games that the app does not have yet, each with a scene that it lacks.
+    std::map<std::string, std::string> missing;
 
 private:
     static std::vector<std::string> control_names() {
@@ -163,27 +165,40 @@ private:
 
 // The hub's games
 
-void ride_slide(Tour& tour, std::string_view scene, bool by_button) {
+/// Races once; then home by the menu's back key, or straight from the result screen.
+void ride_slide(Tour& tour, std::string_view scene, std::string_view way_home) {
     tour.reach(scene);
     tour.press("SetGame");
     tour.play_to_end(150);
+    if (way_home == "ReturnToHub") {
+        tour.press("ReturnToHub");
+        return;
+    }
     tour.press("SetMenu");
-    if (by_button)
-        tour.press("BaMainUI");
-    else
+    if (way_home == "back")
         tour.press_back();
+    else
+        tour.press(way_home);
 }
 
-void slide_race(Tour& tour) {
+void slide_race(Tour& tour, bool straight_home) {
     tour.press("game_1");
     tour.press("GameBtn_Start");
-    ride_slide(tour, "Main_Fly", false);
+    ride_slide(tour, "Main_Fly", straight_home ? "ReturnToHub" : "back");
 }
 
 void fast_slide(Tour& tour) {
     tour.press("GameBtn_1Selected");
     // Here the back key does nothing.
-    ride_slide(tour, "Fly3", true);
+    ride_slide(tour, "Fly3", "BaMainUI");
+}
+
+/// Plays a match to five stars in the arena group on show.
+void duel_match(Tour& tour, std::string_view mode_menu) {
+    tour.press("StartGameButton");
+    ASSERT_TRUE(tour.play_until(400, [] { return can_tap("ContinueButton"); })) << "the match did not end";
+    tour.press("ContinueButton");
+    tour.reach(mode_menu);
 }
 
 void duel(Tour& tour, bool two_players) {
@@ -193,16 +208,17 @@ void duel(Tour& tour, bool two_players) {
     const char* mode_menu = two_players ? "2PlayerModeMenu" : "1PlayerModeMenu";
     tour.press(two_players ? "TwoPlayerMode" : "OnePlayerMode");
     tour.reach(mode_menu);
-    tour.press("StartGameButton");
-    ASSERT_TRUE(tour.play_until(400, [] { return can_tap("ContinueButton"); })) << "the match did not end";
-    tour.press("ContinueButton");
-    tour.reach(mode_menu);
     if (!two_players) {
+        duel_match(tour, mode_menu);
+        tour.press("NextScene");
+        duel_match(tour, mode_menu);
         tour.press("MainMenuButton");
         tour.reach("VoMainMenu");
         tour.press("BackMainUI");
         return;
     }
+    tour.press("PreviousScene");
+    duel_match(tour, mode_menu);
     // The back key leads the long way home, through the older menus and the toss game's title.
     tour.press_back();
     tour.reach("PelloMainMenu");
@@ -213,6 +229,7 @@ void duel(Tour& tour, bool two_players) {
     tour.press("Back_Btn");
 }
 
+/// Every level or the first two, then home: by the back key, or through the level list and the games hub.
 void hook_game(Tour& tour, bool comments) {
     tour.press("game_3");
     tour.press("GameBtn_Start");
@@ -227,14 +244,29 @@ void hook_game(Tour& tour, bool comments) {
     tour.reach("Main_Pim");
     tour.press("OnStartBtnClick");
     tour.reach("SMenu");
-    tour.press("LevelSelection");
-    tour.reach("1");
-    ASSERT_TRUE(tour.play_until(60, [] { return can_tap("NextLevel"); })) << "level 1 was not won";
-    tour.press("NextLevel");
-    tour.reach("2");
+    if (comments) {
+        tour.press("levelSelection");
+        tour.reach("LevelSelection");
+        tour.press("1");
+    } else {
+        tour.press("LevelSelection");
+    }
+    // Each won level opens the next: every one of them once, or the first two.
+    const int last = comments ? 2 : hook::level_count;
+    for (int level = 1; level <= last; ++level) {
+        ASSERT_TRUE(tour.reach(std::to_string(level)));
+        ASSERT_TRUE(tour.play_until(60, [] { return can_tap("NextLevel"); }))
+            << "level " << level << " was not won";
+        tour.press("NextLevel");
+    }
+    tour.run_frames(2);
     tour.press("HomeBtn");
     tour.reach("Menu_Pim");
-    tour.press_back();
+    if (!comments)
+        return tour.press_back();
+    tour.press("OnMoreGamesBtnClick");
+    tour.reach("Main");
+    tour.press("BackToMainUI");
 }
 
 void toss(Tour& tour, bool by_button) {
@@ -436,7 +468,7 @@ struct Trip {
 std::vector<Trip> every_trip(const host::Offers& offers) {
     const bool second = offers.videos;
     std::vector<Trip> trips{
-        {"slide race", {"Main_Fly"}, slide_race},
+        {"slide race", {"Main_Fly"}, [second](Tour& tour) { slide_race(tour, second); }},
         {"fast slide", {"Fly3"}, fast_slide},
         {"duel", {"VoMainMenu"}, [second](Tour& tour) { duel(tour, second); }},
         {"hook", {"Menu_Pim"}, [offers](Tour& tour) { hook_game(tour, offers.comments); }},
@@ -463,7 +495,9 @@ bool passes_by_itself(const std::set<std::string>& ways) {
     return ways == std::set<std::string>{"itself"};
 }
 
-void take_the_tour(const host::Offers& offers) {
+/// Every trip from the hub and back, with these offers. Adds the scenes seen to `seen`.
+void take_the_tour(const host::Offers& offers, std::set<std::string>& seen,
+                   std::map<std::string, std::string>& missing) {
     Tour tour{offers};
     tour.reach(offers.ui_type == 2 ? "MainUI2" : "MainUI");
     tour.check_home("the splash");
@@ -480,7 +514,9 @@ void take_the_tour(const host::Offers& offers) {
             return;
     }
 
+    // No dead ends: a scene that the tour did not leave by hand at least offered a finger something.
     for (const auto& [scene, ways] : tour.exits) {
+        seen.insert(scene);
         if (is_hub(scene) || passes_by_itself(ways))
             continue;
         const bool left_by_hand = std::ranges::any_of(
@@ -488,20 +524,29 @@ void take_the_tour(const host::Offers& offers) {
         EXPECT_TRUE(left_by_hand || tour.with_controls.contains(scene))
             << scene << " is a dead end: left only " << testing::PrintToString(ways);
     }
-    for (const std::string& game : tour.missing)
-        std::cout << "[ not built ] " << game << "\n";
-    for (const host::SceneDef& scene : host::scene_list().all()) {
-        if (!tour.exits.contains(scene.name))
+    missing.insert(tour.missing.begin(), tour.missing.end());
+}
+
+TEST(Tour, EveryGameAndEveryTournamentFromTheSplashAndHomeAgain) {
+    std::set<std::string> seen;
+    std::map<std::string, std::string> missing;
+    {
+        SCOPED_TRACE("no offers");
+        take_the_tour({}, seen, missing);
+    }
+    {
+        SCOPED_TRACE("videos, comments and the second hub");
+        take_the_tour({.videos = true, .comments = true, .ui_type = 2}, seen, missing);
+    }
+    // What is left out is listed for whoever reads the log: games still to be written, and scenes that
+    // no touch leads to.
+    for (const auto& [game, scene] : missing)
+        std::cout << "[ not built ] " << game << ": there is no scene \"" << scene << "\"\n";
+    const host::SceneList scenes = app::scene_list();
+    for (const host::SceneDef& scene : scenes.all()) {
+        if (!seen.contains(scene.name))
             std::cout << "[ not toured ] " << scene.name << "\n";
     }
-}
-
-TEST(Tour, EveryGameAndTournamentAndHomeWithNoOffers) {
-    take_the_tour({});
-}
-
-TEST(Tour, EveryGameAndTournamentAndHomeWithVideosCommentsAndTheSecondHub) {
-    take_the_tour({.videos = true, .comments = true, .ui_type = 2});
 }
 
 }  // namespace

@@ -17,16 +17,19 @@ private:
     static constexpr float look_ahead = 1.2f;      // units
     static constexpr float longest_charge = 1.1f;  // seconds, so that two pushing heads never stick
     static constexpr float rest = 0.6f;            // seconds
+    static constexpr float shove_reach = 1.6f;     // units to a rival that can be shoved over the edge
 
     void play_seat(const Seat& seat) override {
-        if (!seat.player())
+        if (!seat.player() || !attacks(seat.colour))
             return;
         // Above 0 it is charging; below 0 it rests, turning, before it may charge again.
         float& charging = charge_time_[party::slot_of(seat.colour)];
         const host::Object& self = *seat.player();
         const host::Vec2 at = self.position2d();
         const host::Vec2 heading = host::xy(self.up());
-        const bool heading_out = glm::length(at + heading * look_ahead) > edge;
+        // Near the edge it charges only a rival just ahead, who goes over first.
+        const bool heading_out =
+            glm::length(at + heading * look_ahead) > edge && !faces_rival(self, heading, shove_reach);
         const bool go = charging >= 0 && !heading_out && (charging > 0 || faces_rival(self, heading));
         if (go && charging < longest_charge) {
             seat.hold();
@@ -40,11 +43,28 @@ private:
 
     std::array<float, 4> charge_time_{};
 
-    bool faces_rival(const host::Object& self, host::Vec2 heading) const {
+    /// Two seats that both play this well hold each other off for ever. Among humans alone, only the
+    /// first one still on the ice attacks; the others turn on the spot until it shoves them off.
+    bool attacks(party::Colour colour) const {
+        bool bot_on_ice = false;
+        std::optional<party::Colour> first_human;
+        for (const party::Colour each : party::all_colours) {
+            if (!game.Player[each])
+                continue;
+            bot_on_ice = bot_on_ice || game.seating.is_bot(each);
+            if (!first_human && game.seating.is_human(each))
+                first_human = each;
+        }
+        return bot_on_ice || first_human == colour;
+    }
+
+    bool faces_rival(const host::Object& self, host::Vec2 heading, float within = 1e9f) const {
         for (const host::Ref<host::Object>& other : game.Players) {
             if (!other || other.get() == &self)
                 continue;
             const host::Vec2 way = other->position2d() - self.position2d();
+            if (glm::length(way) > within)
+                continue;
             if (std::abs(host::delta_angle(host::angle_of(heading), host::angle_of(way))) < aim)
                 return true;
         }

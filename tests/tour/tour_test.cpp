@@ -302,12 +302,8 @@ void runner(Tour& tour) {
 
 // The party
 
-/// From the hub to the party's game list.
-void open_party(Tour& tour) {
-    tour.press("TurnMoreGame");
-    tour.reach("Intro");
-    tour.reach("menu");
-    // Now and then the menu asks for a rating.
+/// Now and then the menu asks for a rating; the tour puts it off.
+void put_off_rating(Tour& tour) {
     tour.run_frames(3);
     for (const char* answer : {"Later", "NoThanks"}) {
         if (can_tap(answer))
@@ -315,18 +311,32 @@ void open_party(Tour& tour) {
     }
 }
 
-/// From the game list, or any panel of the menu, back to the hub.
+/// From the hub to the party's game list.
+void open_party(Tour& tour) {
+    tour.press("TurnMoreGame");
+    tour.reach("Intro");
+    tour.reach("menu");
+    put_off_rating(tour);
+}
+
+/// From any panel of the menu to the hub: by the panels' ways back and the exit button, or by the back
+/// key, which leaves from every panel.
 void leave_party(Tour& tour, bool by_button) {
     tour.reach("menu");
-    for (const char* way_back :
-         {"BackToTournaments", "BackToTournamentsVS", "BackToPlayers", "BackToMainMenu"}) {
-        if (can_tap(way_back))
-            tour.press(way_back);
+    put_off_rating(tour);
+    if (!by_button)
+        return tour.press_back();
+    const auto on_game_list = [] { return can_tap("TournamentButton"); };
+    for (int step = 0; step < 4 && !tour.wait_until(1, on_game_list); ++step) {
+        for (const char* way_back :
+             {"BackToTournaments", "BackToTournamentsVS", "BackToPlayers", "BackToMainMenu"}) {
+            if (can_tap(way_back)) {
+                tour.press(way_back);
+                break;
+            }
+        }
     }
-    if (by_button)
-        tour.press("BackMainUI");
-    else
-        tour.press_back();
+    tour.press("BackMainUI");
 }
 
 /// A game's card on the menu, which a watched video may have to open first.
@@ -436,11 +446,15 @@ struct TournamentKind {
     int games;
 };
 
-std::vector<TournamentKind> tournament_kinds() {
+/// Humans only, whom the pilot plays: two bots left alone on the Sumo ice can circle each other for
+/// the better part of an hour. Single games seat bots.
+std::vector<TournamentKind> tournament_kinds(bool second) {
+    const std::vector<std::string> few = second ? std::vector<std::string>{"Player2", "NeedBotNo"}
+                                                : std::vector<std::string>{"Player3", "NeedBotNo"};
     return {
-        {"random", {"BoxGame"}, {"Player2", "NeedBotYes"}, "TournamentRandom", 0, 3},
-        {"random tanks", {"TankMap1"}, {"Player3", "NeedBotNo"}, "TournamentTanksRandom", 0, 3},
-        {"big", {"BoxGame"}, {"Player1"}, "TournamentBigButton", 5, 5},
+        {"random", {"BoxGame"}, few, "TournamentRandom", 0, 3},
+        {"random tanks", {"TankMap1"}, few, "TournamentTanksRandom", 0, 3},
+        {"big", {"BoxGame"}, {"Player4"}, "TournamentBigButton", 5, 5},
         {"VS", {"Soccer"}, {"Player4"}, "TournamentVSButton", 3, 3},
     };
 }
@@ -482,7 +496,7 @@ std::vector<Trip> every_trip(const host::Offers& offers) {
             {game.title, {game.scene}, [game, by_button](Tour& tour) { play_alone(tour, game, by_button); }});
         by_button = !by_button;
     }
-    for (const TournamentKind& kind : tournament_kinds()) {
+    for (const TournamentKind& kind : tournament_kinds(second)) {
         trips.push_back({kind.title + " tournament", kind.needs,
                          [kind, by_button](Tour& tour) { play_cup(tour, kind, by_button); }});
         by_button = !by_button;

@@ -28,6 +28,7 @@ host::SceneList scene_list() {
     // These are loaded by index. Keep them in rising order.
     scenes.move_to("Loading", 0);
     scenes.move_to("menu", party::menu_scene_index);
+    scenes.move_to("dummy", 6);
     return scenes;
 }
 

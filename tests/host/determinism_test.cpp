@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "playtest/commands.h"
 #include "support/game.h"
 
 namespace test {
@@ -22,17 +21,6 @@ TEST(Determinism, ASeedAndItsInputGiveOneRun) {
     const std::uint64_t first = play_box(7);
     EXPECT_EQ(play_box(7), first);
     EXPECT_NE(play_box(8), first);
-}
-
-/// The hash of the last "state" that the commands print.
-std::string final_hash(const std::string& commands, std::ostream* record = nullptr) {
-    Game game;
-    std::istringstream in{commands + "state\n"};
-    std::ostringstream out;
-    playtest::run_commands(game, in, out, record);
-    const std::string replies = out.str();
-    const size_t at = replies.rfind("\"hash\":");
-    return at == std::string::npos ? "" : replies.substr(at, 27);
 }
 
 TEST(Determinism, ARecordedPilotReplaysAsPlainFingersToTheSameHash) {

@@ -2,6 +2,7 @@
 // that the menu can give it. A game joins by adding its scene and a pilot.
 
 #include "party/catalogue.h"
+#include "party/game_controller.h"
 #include "party/match.h"
 #include "party/placement.h"
 #include "support/game.h"
@@ -75,6 +76,15 @@ TEST_P(EveryPartyGame, PlaysToItsEndAndScores) {
     const std::string_view score_screen = c.team_game ? team_score_screen : colour_score_screen;
     for (int minute = 0; minute < 5 && host::scene_name() == c.scene; ++minute)
         game.pilot(60);
+    // A tie is a result too: the last two out in one step, or a drawn match.
+    bool tie = false;
+    const auto game_over = [&] {
+        const auto* controller = host::find_first<GameController>();
+        if (controller && controller->IsGameOver)
+            tie = controller->GameOverTie && controller->GameOverTie->active();
+        return host::scene_name() != c.scene || (controller && controller->IsGameOver);
+    };
+    ASSERT_TRUE(game.wait_until(10, game_over)) << c.scene << " did not end in five minutes";
     ASSERT_TRUE(game.wait_for_scene(score_screen, 10)) << c.scene << " did not end in five minutes";
 
     const Seating seating{c.seats.humans, c.seats.bots};
@@ -89,9 +99,7 @@ TEST_P(EveryPartyGame, PlaysToItsEndAndScores) {
         EXPECT_LE(points, party::winner_points);
         handed_out += points;
     }
-    if (!c.team_game) {
-        EXPECT_GT(handed_out, 0) << "nobody scored: the pilot's seats should not tie";
-    }
+    EXPECT_TRUE(handed_out > 0 || tie || c.team_game) << "nobody scored, and no tie was shown";
 
     // The score screen carries the points into the tournament's totals.
     const auto carried = [&] {

@@ -71,7 +71,9 @@ TEST(Tournament, TheRandomKindDrawsThreeDifferentGamesAndTheBigOneOffersEveryFou
     // With one four-colour game there is nothing to choose from but it.
     const host::SceneList scenes = app::scene_list();
     const auto has = [&](const std::string& name) { return scenes.find(name) != nullptr; };
-    const int four_colour_games = static_cast<int>(std::ranges::count_if(single_scene_games, has));
+    // A family of maps is one game to the draw.
+    const int four_colour_games = static_cast<int>(std::ranges::count_if(single_scene_games, has)) +
+                                  has(tank_maps.front()) + has(race_maps.front()) + has(run_maps.front());
     EXPECT_EQ(static_cast<int>(drawn.size()), std::min(3, four_colour_games));
     for (const std::string& scene : drawn) {
         EXPECT_FALSE(std::ranges::count(deathmatch_maps, scene)) << scene;

@@ -1,5 +1,9 @@
 #include "support/game.h"
 
+#include <sstream>
+
+#include "playtest/commands.h"
+
 namespace test {
 
 using namespace host;
@@ -79,6 +83,16 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() {
     std::filesystem::remove_all(path_);
+}
+
+std::string final_hash(const std::string& commands, std::ostream* record) {
+    Game game;
+    std::istringstream in{commands + "state\n"};
+    std::ostringstream out;
+    playtest::run_commands(game, in, out, record);
+    const std::string replies = out.str();
+    const size_t at = replies.rfind("\"hash\":");
+    return at == std::string::npos ? "" : replies.substr(at, 27);
 }
 
 }  // namespace test

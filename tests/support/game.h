@@ -31,6 +31,10 @@ public:
     explicit Fixture(std::function<void()> build, host::SoundOutput sound = host::SoundOutput::none);
 };
 
+/// Runs playtest commands in a fresh app, and gives the hash of the last "state" they print, as
+/// `"hash":"…"`. `record` is told what a pilot did, as plain commands.
+std::string final_hash(const std::string& commands, std::ostream* record = nullptr);
+
 /// The text of the first active label whose path ends so: "Title", or "Coins/Text".
 std::string text_of(std::string_view name_or_path);
 inline bool can_tap(std::string_view control) {

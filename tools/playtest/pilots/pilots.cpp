@@ -16,6 +16,16 @@ std::unique_ptr<Pilot> pilot_for_scene() {
         soccer_pilot,
         slide_race_pilot,
         speed_race_pilot,
+        runner_pilot,
+        tank_pilot,
+        race_pilot,
+        run_pilot,
+        chicken_pilot,
+        bank_pilot,
+        color_pilot,
+        bomb_pilot,
+        ghost_pilot,
+        ninja_pilot,
     };
     // clang-format on
     for (const auto make : all) {

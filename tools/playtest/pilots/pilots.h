@@ -27,5 +27,15 @@ std::unique_ptr<Pilot> toss_pilot();
 std::unique_ptr<Pilot> hook_pilot();
 std::unique_ptr<Pilot> slide_race_pilot();
 std::unique_ptr<Pilot> speed_race_pilot();
+std::unique_ptr<Pilot> runner_pilot();
+std::unique_ptr<Pilot> tank_pilot();
+std::unique_ptr<Pilot> race_pilot();
+std::unique_ptr<Pilot> run_pilot();
+std::unique_ptr<Pilot> chicken_pilot();
+std::unique_ptr<Pilot> bank_pilot();
+std::unique_ptr<Pilot> color_pilot();
+std::unique_ptr<Pilot> bomb_pilot();
+std::unique_ptr<Pilot> ghost_pilot();
+std::unique_ptr<Pilot> ninja_pilot();
 
 }  // namespace playtest

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "host/scene/scene.h"
+
+namespace party_arena {
+
+void add_bank_game(host::SceneList& scenes);
+
+}  // namespace party_arena

@@ -1,0 +1,20 @@
+// How a course looks: its theme, and its picture for the menu.
+#pragma once
+
+#include "party_vehicles/run/course.h"
+
+namespace party_vehicles {
+
+/// How a course is dressed.
+struct CourseTheme {
+    std::string_view name;
+    host::Rgba sky_top, sky_bottom;
+    host::Art far, near, ground;
+};
+
+/// The theme that the course's file names.
+const CourseTheme& theme_of(const Course& course);
+/// The start of the course, seen from the side, in the course's own scenery.
+host::Art course_picture(const Course& course);
+
+}  // namespace party_vehicles

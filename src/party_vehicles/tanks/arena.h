@@ -1,0 +1,14 @@
+// The scenery of a tank map: its ground, its cover and the props that fight back.
+#pragma once
+
+#include "party_vehicles/tanks/map.h"
+
+namespace party_vehicles {
+
+/// Everything of the map that the modes share.
+void add_arena(const TankMap& map);
+
+/// A mark on the floor, under what stands there.
+host::Object& add_floor_mark(const std::string& name, host::Art art, host::Vec2 at, float size);
+
+}  // namespace party_vehicles

@@ -1,0 +1,54 @@
+#include "arena.h"
+#include "party_arena/bomb/controller.h"
+#include "party_arena/bomb/waves.h"
+
+namespace {
+
+using namespace host;
+using namespace party_arena;
+using party::Colour;
+
+TEST(BombGame, ALateWaveWithNoTimeLeftStillExplodesEveryCell) {
+    test::Game game;
+    arena_test::start(game, "BomberGame");
+    auto& controller = test::the<BombGameController>();
+    controller.IsStart = false;  // no waves of its own
+    Object& wave = spawn(controller.Hazards.front());
+    HazardGroupScript& group = wave.get<HazardGroupScript>();
+    const int cells = std::ssize(group.Hazard);
+    group.MyLifeTime = 3 - 0.15f * 25;  // the 25th wave's
+    group.StartPlay();
+    game.wait(0.25);  // each cell goes off within 0.2 s, and its blast lasts longer than that
+    EXPECT_EQ(arena_test::count_named("Blast"), cells);
+}
+
+TEST(BombGame, TwoBlastsInOneStepKnockAPlayerOutOnce) {
+    test::Game game;
+    arena_test::start(game, "BomberGame");
+    auto& controller = test::the<BombGameController>();
+    Object& blue = arena_test::player(Colour::blue);
+    const Template blast{"Blast", [](Object& object) {
+                             object.tag = "Box";
+                             object.add<Collider2D>(Box{{0.8f, 0.8f}}, as_trigger);
+                         }};
+    spawn(blast, blue.position() + Vec3{0.2f, 0, 0});
+    spawn(blast, blue.position() - Vec3{0.2f, 0, 0});
+    game.run_frames(3);
+    EXPECT_FALSE(find_object("PlayerBlue"));
+    EXPECT_EQ(controller.Names, std::vector<std::string>{"PlayerBlue"});
+    EXPECT_EQ(arena_test::count_named("Out"), 1);
+}
+
+TEST(BombGame, TheLastOneStandingWins) {
+    test::Game game;
+    arena_test::start(game, "BomberGame");
+    for (const Colour colour : {Colour::red, Colour::green, Colour::yellow})
+        arena_test::player(colour).destroy();
+    game.run_frames(2);
+    auto& controller = test::the<BombGameController>();
+    EXPECT_TRUE(controller.IsGameOver);
+    EXPECT_TRUE(find_object("BlueWin"));
+    EXPECT_FALSE(arena_test::player(Colour::blue).get<BombPlayer>().IsSMove);
+}
+
+}  // namespace

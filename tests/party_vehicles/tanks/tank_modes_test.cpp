@@ -1,0 +1,84 @@
+// The deathmatch and capture the flag, each played to its end by the pilot under every seating the
+// menu can give, as single games; and a game reached from the hub by touch alone.
+#include <sstream>
+#include "party/catalogue.h"
+#include "party/menu/menu_controller.h"
+#include "party_vehicles/tanks/deathmatch.h"
+#include "party_vehicles/tanks/flag.h"
+
+#include "support/game.h"
+
+namespace {
+
+using namespace host;
+using namespace party_vehicles;
+
+struct Seats {
+    int humans;
+    bool bots;
+};
+
+constexpr std::array every_seating{Seats{1, true}, Seats{2, true},  Seats{2, false},
+                                   Seats{3, true}, Seats{3, false}, Seats{4, false}};
+
+TEST(TankModes, DeathmatchAndFlagMapsEndUnderEverySeating) {
+    std::vector<std::string> maps = party::deathmatch_maps;
+    maps.insert(maps.end(), party::team_games.begin() + 1, party::team_games.end());
+    for (const std::string& map : maps) {
+        for (const Seats seats : every_seating) {
+            test::Game game;
+            store().set_int("PlayerNumers", seats.humans);
+            store().set_int("NeedBot", seats.bots ? 1 : 0);
+            game.load(map);
+            ASSERT_TRUE(game.has_pilot()) << map;
+            const auto& controller = test::the<party::GameController>();
+            for (int minute = 0; minute < 5 && !controller.IsGameOver; ++minute)
+                game.pilot(60);
+            ASSERT_TRUE(controller.IsGameOver) << map << " with " << seats.humans << " humans";
+            if (const auto* flag = find_first<FlagGameController>()) {
+                EXPECT_NE(flag->RedGoals, flag->BlueGoals) << map << " with " << seats.humans << " humans";
+            }
+            EXPECT_TRUE(game.wait_until(3, [] { return test::can_tap("MainMenuButton"); }));
+        }
+    }
+}
+
+TEST(TankModes, ADeathmatchScoresNothingAndLeadsBackToTheTankMaps) {
+    test::Game game;
+    store().set_int("PlayerNumers", 1);
+    store().set_int("IsCups", 1);
+    game.load("TankDeathmatch2");
+    game.pilot(130);
+    ASSERT_TRUE(test::the<TankDeathmatchController>().IsGameOver);
+    for (const party::Colour colour : party::all_colours)
+        EXPECT_FALSE(store().has(party::saved::match_points(colour).key)) << party::name_of(colour);
+    game.tap_through({"MainMenuButton"});
+    ASSERT_TRUE(game.wait_for_scene("menu", 2));
+    EXPECT_TRUE(game.wait_until(2, [] { return test::can_tap("TankButton1"); }));
+}
+
+TEST(TankModes, AGameIsReachedFromTheHubByTouch) {
+    test::Game game;
+    game.reach_hub();
+    game.tap_through({"TurnMoreGame", "Tanks", "GameMode3Tank", "TankButtonFlag2"});
+    ASSERT_TRUE(game.wait_for_scene("TankFlag2", 3));
+    EXPECT_TRUE(game.wait_until(2, [] { return test::can_tap("PlayerButton_Red"); }));
+}
+
+}  // namespace
+
+namespace replay {
+
+// The pilot reads the scene without querying the physics, which would change the run it records.
+TEST(TankModes, ARecordedTankPilotReplaysToTheSameHash) {
+    for (const char* map : {"TankMap4", "TankFlag2"}) {
+        std::ostringstream record;
+        const std::string played = test::final_hash(
+            fmt::format("set PlayerNumers 2\nset NeedBot 1\nload {}\npilot 40\n", map), &record);
+        ASSERT_FALSE(played.empty());
+        EXPECT_THAT(record.str(), testing::HasSubstr("down "));
+        EXPECT_EQ(test::final_hash(record.str()), played) << map;
+    }
+}
+
+}  // namespace replay

@@ -1,0 +1,222 @@
+#include "party/catalogue.h"
+#include "party_vehicles/tanks/bullet.h"
+#include "party_vehicles/tanks/classic.h"
+#include "party_vehicles/tanks/deathmatch.h"
+#include "party_vehicles/tanks/flag.h"
+#include "party_vehicles/tanks/map.h"
+#include "party_vehicles/tanks/tank.h"
+#include "support/game.h"
+
+namespace {
+
+using namespace host;
+using namespace party_vehicles;
+using party::Colour;
+
+/// A tank map with this many humans and no bots, up to the moment the gates open.
+class TankGame : public test::Game {
+public:
+    TankGame(std::string_view map, int humans, bool bots = false) {
+        store().set_int("PlayerNumers", humans);
+        store().set_int("NeedBot", bots ? 1 : 0);
+        load(map);
+        wait(1.3);
+    }
+
+    static TankScript& tank(std::string_view name) { return find_object(name)->get<TankScript>(); }
+
+    /// Two shots, from `shooter`'s gun, that reach `target` in the same step.
+    void two_shots_at(std::string_view shooter, std::string_view target) {
+        const Template& bullet = tank(shooter).BulletPrefab;
+        const Vec3 at = find_object(target)->position();
+        for (const float side : {-0.15f, 0.15f})
+            spawn(bullet, at + Vec3{-0.3f, side, 0}).name = shooter;
+        wait(0.1);
+    }
+};
+
+TEST(TankMapFile, AMistakeNamesTheFileAndLine) {
+    struct Case {
+        std::string text;
+        const char* reason;
+    };
+    const std::string corners = R"(spawn = [{at = [-5, -3]}, {at = [5, 3]}, {at = [-5, 3]}, {at = [5, -3]}])";
+    const std::string plane = "\n[plane]\neast = 1.0\nwest = -1.0\ndrops = [0.0]\n";
+    const Case cases[]{
+        {"title = \"x\"\nmode = \"classic\"\ntheme = \"jungle\"\n", "no theme"},
+        {"title = \"x\"\nmode = \"race\"\ntheme = \"snow\"\n", "no mode"},
+        {"title = \"x\"\nmode = \"deathmatch\"\ntheme = \"snow\"\nspawn = [{at = [0, 0]}]\n",
+         "needs 4 spawns"},
+        {"title = \"x\"\nmode = \"flag\"\ntheme = \"snow\"\nspawn = [{at = [0, 0]}]\n", "needs 6 spawns"},
+        {"title = \"x\"\nmode = \"classic\"\ntheme = \"snow\"\n", "\"spawn\" is missing"},
+        {"title = \"x\"\nmode = \"classic\"\ntheme = \"snow\"\n" + corners + "\n", "\"plane\" is missing"},
+    };
+    for (const Case& bad : cases) {
+        EXPECT_THAT([&] { parse_tank_map("Bad", parse_level(bad.text, "tanks/Bad.toml")); },
+                    testing::ThrowsMessage<Problem>(
+                        testing::AllOf(testing::HasSubstr("tanks/Bad.toml"), testing::HasSubstr(bad.reason))))
+            << bad.text;
+    }
+    const std::string far_mover = "title = \"x\"\nmode = \"classic\"\ntheme = \"snow\"\n" + corners + plane +
+                                  "[[mover]]\npath = [[0.0, 0.0]]\n";
+    EXPECT_THAT([&] { parse_tank_map("Bad", parse_level(far_mover, "tanks/Bad.toml")); },
+                testing::ThrowsMessage<Problem>(testing::HasSubstr("two points")));
+    EXPECT_NO_THROW(parse_tank_map(
+        "Good", parse_level("title = \"x\"\nmode = \"classic\"\ntheme = \"snow\"\n" + corners + plane,
+                            "tanks/Good.toml")));
+}
+
+TEST(TankMapFile, EveryMapIsReadAndListedInTheMenu) {
+    std::vector<std::string> listed = party::tank_maps;
+    listed.insert(listed.end(), party::deathmatch_maps.begin(), party::deathmatch_maps.end());
+    listed.insert(listed.end(), party::team_games.begin() + 1, party::team_games.end());
+    std::vector<std::string> files = tank_map_scenes();
+    std::ranges::sort(listed);
+    EXPECT_EQ(files, listed);
+    for (const std::string& scene : files)
+        EXPECT_FALSE(map_picture_svg(read_tank_map(scene)).empty());
+}
+
+TEST(TankFlag, EveryTankComesBackThroughItsOwnTeamsDoorUnderEverySeating) {
+    struct Seats {
+        int humans;
+        bool bots;
+        size_t tanks;
+    };
+    for (const Seats seats : {Seats{1, false, 6},
+                              {2, true, 6},
+                              {3, true, 6},
+                              {4, true, 6},
+                              {2, false, 2},
+                              {3, false, 3},
+                              {4, false, 4}}) {
+        TankGame game("TankFlag1", seats.humans, seats.bots);
+        const auto& controller = test::the<FlagGameController>();
+        ASSERT_EQ(controller.ActivePlayers.size(), seats.tanks) << seats.humans << " humans";
+        std::set<int> doors;
+        for (int entry = 0; entry < std::ssize(controller.ActivePlayers); ++entry) {
+            const Object& tank = *controller.ActivePlayers[entry];
+            const std::optional<int> door = FlagGameController::DoorOf(entry, tank.name);
+            ASSERT_TRUE(door) << tank.name << " at entry " << entry << " with " << seats.humans << " humans";
+            EXPECT_TRUE(doors.insert(*door).second) << tank.name;
+            // Red's doors are the first three.
+            EXPECT_EQ(tank.tag, *door < 3 ? "PlayerRed" : "PlayerBlue") << tank.name;
+            EXPECT_EQ(tank.tag, tank.get<TankScript>().StartTag) << tank.name;
+        }
+    }
+}
+
+TEST(TankFlag, TheFirstCaptureDecidesTheGame) {
+    TankGame game("TankFlag1", 2);
+    auto& controller = test::the<FlagGameController>();
+    const auto capture = [&](std::string_view name, std::string_view base) {
+        TankScript& tank = TankGame::tank(name);
+        tank.IsGetFlag = true;
+        tank.object().set_position(Vec2{0, 0});
+        game.wait(0.1);
+        tank.object().set_position(find_object(base)->position());
+        game.wait(0.1);
+    };
+    capture("PlayerRed", "RedBase");
+    EXPECT_TRUE(controller.IsGameOver);
+    EXPECT_TRUE(controller.WinObject[Colour::red]->active());
+
+    capture("PlayerBlue", "BlueBase");
+    capture("PlayerBlue", "BlueBase");
+    EXPECT_TRUE(controller.WinObject[Colour::red]->active());
+    EXPECT_FALSE(controller.WinObject[Colour::blue]->active());
+}
+
+TEST(TankFlag, AHitCarrierDropsTheFlagBackOnItsStand) {
+    TankGame game("TankFlag1", 2);
+    auto& controller = test::the<FlagGameController>();
+    TankScript& red = TankGame::tank("PlayerRed");
+    red.object().set_position(controller.Flag[1]->position());
+    game.wait(0.2);
+    ASSERT_TRUE(red.IsGetFlag);
+    EXPECT_FALSE(controller.Flag[1]->active());
+    game.two_shots_at("PlayerBlue", "PlayerRed");
+    EXPECT_FALSE(red.object().active_self());
+    EXPECT_TRUE(controller.Flag[1]->active());
+    game.wait(FlagGameController::respawn_after);
+    EXPECT_TRUE(red.object().active_self());
+    EXPECT_FALSE(red.IsGetFlag);
+    EXPECT_FALSE(red.Flag->active_self());
+}
+
+TEST(TankShots, TwoShotsInOneStepCountOnce) {
+    {
+        TankGame game("TankDeathmatch1", 4);
+        game.two_shots_at("PlayerBlue", "PlayerRed");
+        EXPECT_FALSE(find_object("PlayerRed"));
+        EXPECT_EQ(test::the<TankDeathmatchController>().ColorCount[Colour::blue], 1);
+    }
+    {
+        TankGame game("TankMap1", 4);
+        store().set_int("IsCups", 1);
+        game.two_shots_at("PlayerBlue", "PlayerRed");
+        EXPECT_EQ(test::the<TankGameController>().Names, std::vector<std::string>{"PlayerRed"});
+        EXPECT_EQ(std::ranges::count_if(root_objects(), [](Object* o) { return o->name == "Wreck"; }), 1);
+    }
+}
+
+TEST(TankShots, PassThroughTheirShooterAndBreakOnAShield) {
+    TankGame game("TankMap1", 4);
+    game.two_shots_at("PlayerRed", "PlayerRed");
+    ASSERT_TRUE(find_object("PlayerRed"));
+
+    TankScript& blue = TankGame::tank("PlayerBlue");
+    blue.RandomBonus = TankScript::shield;
+    blue.IsBonus = true;
+    blue.Shield->show();
+    blue.object().tag = "Untagged";
+    game.two_shots_at("PlayerRed", "PlayerBlue");
+    EXPECT_TRUE(blue.object().active());
+    game.wait(10);
+    EXPECT_EQ(blue.object().tag, "Player");
+    EXPECT_FALSE(blue.Shield->active_self());
+}
+
+TEST(TankControl, TheMagazineRefillsAndAnEmptyTapOnlyTurnsTheOtherWay) {
+    TankGame game("TankMap1", 4);
+    TankScript& red = TankGame::tank("PlayerRed");
+    red.BulletCount = 0;
+    const int sense = red.RandomSpeed;
+    game.tap("PlayerButton_Red");
+    game.wait(0.1);
+    EXPECT_NE(red.RandomSpeed, sense);
+    EXPECT_EQ(red.BulletCount, 0);
+    EXPECT_FALSE(find_object("Bullet"));
+    EXPECT_FALSE(red.Bullet[0]->active_self());
+    game.wait(7.5);
+    EXPECT_EQ(red.BulletCount, TankScript::magazine_size);
+    EXPECT_TRUE(red.Bullet[4]->active_self());
+
+    game.tap("PlayerButton_Red");
+    game.wait(0.1);
+    EXPECT_EQ(red.BulletCount, TankScript::magazine_size - 1);
+}
+
+TEST(TankControl, HoldingDrivesAlongTheGunAndAPressBeforeTheStartIsIgnored) {
+    test::Game game;
+    store().set_int("PlayerNumers", 4);
+    game.load("TankMap1");
+    TankScript& red = TankGame::tank("PlayerRed");
+    red.PressButton();
+    EXPECT_TRUE(red.IsRotation);
+    game.wait(1.3);
+    red.object().set_angle(0);
+    const Vec2 from = red.object().position2d();
+    const Vec2 facing = xy(red.object().right());
+    const Vec2 pixel = playtest::find_control("PlayerButton_Red")->screen_area().centre();
+    game.down(1, pixel);
+    game.wait(0.5);
+    game.up(1);
+    game.run_frames(1);
+    const Vec2 moved = red.object().position2d() - from;
+    EXPECT_NEAR(glm::length(moved), 0.5f * red.Movespeed, 0.15f);
+    EXPECT_GT(glm::dot(glm::normalize(moved), facing), 0.99f);
+    EXPECT_TRUE(red.IsRotation);
+}
+
+}  // namespace

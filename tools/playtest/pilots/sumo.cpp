@@ -18,10 +18,17 @@ private:
     static constexpr float longest_charge = 1.1f;  // seconds, so that two pushing heads never stick
     static constexpr float rest = 0.6f;            // seconds
     static constexpr float shove_reach = 1.6f;     // units to a rival that can be shoved over the edge
+    static constexpr double patience = 20;         // seconds without a fall
 
     void play_seat(const Seat& seat) override {
-        if (!seat.player() || !attacks(seat.colour))
+        if (!seat.player())
             return;
+        if (!attacks(seat.colour)) {
+            // One that has waited too long to be shoved gives up and walks off the ice.
+            if (stalled())
+                seat.hold();
+            return;
+        }
         // Above 0 it is charging; below 0 it rests, turning, before it may charge again.
         float& charging = charge_time_[party::slot_of(seat.colour)];
         const host::Object& self = *seat.player();
@@ -42,9 +49,23 @@ private:
     }
 
     std::array<float, 4> charge_time_{};
+    int left_ = 0;
+    double last_fall_ = 0;
+
+    /// Whether nobody has fallen in the water for a long while.
+    bool stalled() {
+        const auto left = std::ranges::count_if(
+            party::all_colours, [&](party::Colour colour) { return bool(game.Player[colour]); });
+        if (left != left_) {
+            left_ = static_cast<int>(left);
+            last_fall_ = host::game_time();
+        }
+        return host::game_time() - last_fall_ > patience;
+    }
 
     /// Two seats that both play this well hold each other off for ever. Among humans alone, only the
-    /// first one still on the ice attacks; the others turn on the spot until it shoves them off.
+    /// first one still on the ice attacks; the others turn on the spot until it shoves them off, or
+    /// until they give up.
     bool attacks(party::Colour colour) const {
         bool bot_on_ice = false;
         std::optional<party::Colour> first_human;

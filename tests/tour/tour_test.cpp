@@ -355,7 +355,7 @@ struct PartyGame {
     std::string title;
     std::string card;
     std::string scene;
-    std::vector<std::string> map;  ///< the player count, then tabs and the map's card
+    std::vector<std::string> map;  ///< tabs and the map's card
 };
 
 void play_alone(Tour& tour, const PartyGame& game, bool by_button) {
@@ -387,21 +387,17 @@ std::vector<PartyGame> party_games(bool second_maps) {
         {"Race",
          "RacingCar",
          second_maps ? "RaceMap4" : "RaceMap1",
-         {"Player1", second_maps ? "GameMode2Race" : "GameMode1Race",
-          second_maps ? "RaceButton4" : "RaceButton1"}},
-        {"Run",
-         "RunAnte",
-         second_maps ? "RunMap3" : "SampleScene",
-         {"Player1", second_maps ? "RunMap3" : "RunMap1"}},
-        {"Tanks classic", "Tanks", second_maps ? "TankMap5" : "TankMap1", {"Player1", "GameMode1Tank", tank}},
+         {second_maps ? "GameMode2Race" : "GameMode1Race", second_maps ? "RaceButton4" : "RaceButton1"}},
+        {"Run", "RunAnte", second_maps ? "RunMap3" : "SampleScene", {second_maps ? "RunMap3" : "RunMap1"}},
+        {"Tanks classic", "Tanks", second_maps ? "TankMap5" : "TankMap1", {"GameMode1Tank", tank}},
         {"Tank deathmatch",
          "Tanks",
          second_maps ? "TankDeathmatch2" : "TankDeathmatch1",
-         {"Player1", "GameMode2Tank", second_maps ? "TankButtonDeath2" : "TankButtonDeath1"}},
+         {"GameMode2Tank", second_maps ? "TankButtonDeath2" : "TankButtonDeath1"}},
         {"Capture the flag",
          "Tanks",
          second_maps ? "TankFlag2" : "TankFlag1",
-         {"Player1", "GameMode3Tank", second_maps ? "TankButtonFlag2" : "TankButtonFlag1"}},
+         {"GameMode3Tank", second_maps ? "TankButtonFlag2" : "TankButtonFlag1"}},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "hook/games_hub.h"
 #include "hook/level_flow.h"
 #include "host/audio/mixer.h"
+#include "party/catalogue.h"
 #include "party/tournament/score_screen.h"
 #include "shell/daily_gift.h"
 #include "shell/hub.h"
@@ -293,9 +294,20 @@ void speed_race(Tour& tour) {
     tour.press("BaMainUI");
 }
 
-void runner(Tour& tour) {
+/// A level by touch, or the first two by tilt, then home from the menu by the back key.
+void runner(Tour& tour, bool tilt) {
     tour.press("game_6");
     tour.press("GameBtn_Start");
+    tour.reach("MainScene");
+    tour.press("SelectCharachter");
+    tour.press("SelectLevel_1");
+    tour.reach("dummy");
+    for (int level = 1; level <= (tilt ? 2 : 1); ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        tour.press(tilt ? "Tilt" : "Touch");
+        tour.play_to_end(150);
+        tour.press(level == 1 && tilt ? "Next" : "Home");
+    }
     tour.reach("MainScene");
     tour.press_back();
 }
@@ -350,54 +362,68 @@ void press_card(Tour& tour, const std::string& card) {
     tour.press(card);
 }
 
-/// A party game alone, one human against bots; `map` names the way to it on a map panel.
+/// A party game alone, one human against bots. A game with maps plays some of them in turn: after
+/// each, the menu opens its map panel again.
 struct PartyGame {
     std::string title;
     std::string card;
-    std::string scene;
-    std::vector<std::string> map;  ///< tabs and the map's card
+    std::string tab;                                        ///< the mode on a map panel, if any
+    std::vector<std::pair<std::string, std::string>> maps;  ///< each map's card and scene, or the scene alone
 };
 
 void play_alone(Tour& tour, const PartyGame& game, bool by_button) {
     open_party(tour);
     press_card(tour, game.card);
-    for (const std::string& step : game.map)
-        tour.press(step);
-    if (!tour.reach(game.scene))
-        return;
-    tour.play_to_end(300);
-    tour.press("MainMenuButton");
+    for (const auto& [card, scene] : game.maps) {
+        SCOPED_TRACE(scene);
+        if (!tour.has_scenes(game.title, {scene}))
+            continue;
+        if (!game.tab.empty())
+            tour.press(game.tab);
+        if (!card.empty())
+            tour.press(card);
+        if (!tour.reach(scene))
+            return;
+        tour.play_to_end(300);
+        tour.press("MainMenuButton");
+        tour.reach("menu");
+    }
     leave_party(tour, by_button);
 }
 
-std::vector<PartyGame> party_games(bool second_maps) {
-    const char* tank = second_maps ? "TankButton5" : "TankButton1";
+/// Every other map, starting with the first or the second.
+std::vector<std::pair<std::string, std::string>> maps_of(std::string_view card_prefix,
+                                                         std::span<const std::string> scenes, bool second) {
+    std::vector<std::pair<std::string, std::string>> maps;
+    for (size_t i = second ? 1 : 0; i < scenes.size(); i += 2)
+        maps.emplace_back(fmt::format("{}{}", card_prefix, i + 1), scenes[i]);
+    return maps;
+}
+
+std::vector<PartyGame> party_games(bool second) {
+    using party::deathmatch_maps, party::race_maps, party::run_maps, party::tank_maps, party::team_games;
+    const auto alone = [](std::string scene) {
+        return std::vector<std::pair<std::string, std::string>>{{"", std::move(scene)}};
+    };
     return {
-        {"Box", "BoxGameButton", "BoxGame", {}},
-        {"Chicken", "ChickenGame", "ChikkenGame", {}},
-        {"Bank", "BankGame", "BankGame", {}},
-        {"Color", "Colors", "ColorDash", {}},
-        {"Bomb", "BombGame", "BomberGame", {}},
-        {"Ghost", "Mora", "Ghost", {}},
-        {"Ninja", "NinjaGame", "Ninja", {}},
-        {"Sumo", "PushBady", "Sumo", {}},
-        {"Bumper car", "TanBall", "Bumpercar", {}},
-        {"Sea battle", "SeaBattle", "SeaBattle", {}},
-        {"Soccer", "FootBall", "Soccer", {}},
-        {"Race",
-         "RacingCar",
-         second_maps ? "RaceMap4" : "RaceMap1",
-         {second_maps ? "GameMode2Race" : "GameMode1Race", second_maps ? "RaceButton4" : "RaceButton1"}},
-        {"Run", "RunAnte", second_maps ? "RunMap3" : "SampleScene", {second_maps ? "RunMap3" : "RunMap1"}},
-        {"Tanks classic", "Tanks", second_maps ? "TankMap5" : "TankMap1", {"GameMode1Tank", tank}},
-        {"Tank deathmatch",
-         "Tanks",
-         second_maps ? "TankDeathmatch2" : "TankDeathmatch1",
-         {"GameMode2Tank", second_maps ? "TankButtonDeath2" : "TankButtonDeath1"}},
-        {"Capture the flag",
-         "Tanks",
-         second_maps ? "TankFlag2" : "TankFlag1",
-         {"GameMode3Tank", second_maps ? "TankButtonFlag2" : "TankButtonFlag1"}},
+        {"Box", "BoxGameButton", "", alone("BoxGame")},
+        {"Chicken", "ChickenGame", "", alone("ChikkenGame")},
+        {"Bank", "BankGame", "", alone("BankGame")},
+        {"Color", "Colors", "", alone("ColorDash")},
+        {"Bomb", "BombGame", "", alone("BomberGame")},
+        {"Ghost", "Mora", "", alone("Ghost")},
+        {"Ninja", "NinjaGame", "", alone("Ninja")},
+        {"Sumo", "PushBady", "", alone("Sumo")},
+        {"Bumper car", "TanBall", "", alone("Bumpercar")},
+        {"Sea battle", "SeaBattle", "", alone("SeaBattle")},
+        {"Soccer", "FootBall", "", alone("Soccer")},
+        {"Race", "RacingCar", second ? "GameMode2Race" : "GameMode1Race",
+         maps_of("RaceButton", race_maps, second)},
+        {"Run", "RunAnte", "", maps_of("RunMap", run_maps, second)},
+        {"Tanks classic", "Tanks", "GameMode1Tank", maps_of("TankButton", tank_maps, second)},
+        {"Tank deathmatch", "Tanks", "GameMode2Tank", maps_of("TankButtonDeath", deathmatch_maps, second)},
+        {"Capture the flag", "Tanks", "GameMode3Tank",
+         maps_of("TankButtonFlag", std::span{team_games}.subspan(1), second)},
     };
 }
 
@@ -484,12 +510,13 @@ std::vector<Trip> every_trip(const host::Offers& offers) {
         {"hook", {"Menu_Pim"}, [offers](Tour& tour) { hook_game(tour, offers.comments); }},
         {"toss", {"Main_QX"}, [second](Tour& tour) { toss(tour, !second); }},
         {"speed race", {"NewFlyBoyGirl"}, speed_race},
-        {"runner", {"MainScene"}, runner},
+        {"runner", {"MainScene", "dummy"}, [second](Tour& tour) { runner(tour, second); }},
     };
     bool by_button = second;
     for (const PartyGame& game : party_games(second)) {
-        trips.push_back(
-            {game.title, {game.scene}, [game, by_button](Tour& tour) { play_alone(tour, game, by_button); }});
+        trips.push_back({game.title, {game.maps.front().second}, [game, by_button](Tour& tour) {
+                             play_alone(tour, game, by_button);
+                         }});
         by_button = !by_button;
     }
     for (const TournamentKind& kind : tournament_kinds(second)) {

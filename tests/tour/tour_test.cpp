@@ -103,11 +103,15 @@ public:
         EXPECT_EQ(flat.queries_hit_triggers, first.queries_hit_triggers);
         EXPECT_EQ(flat.queries_start_in_colliders, first.queries_start_in_colliders);
 
-        std::vector<std::string> tunes;
-        for (const host::Clip clip : host::Mixer::get().looping())
-            tunes.push_back(clip.name());
-        EXPECT_THAT(tunes, testing::ElementsAre("shell/hub")) << "one tune, the hub's";
+        EXPECT_THAT(looping(), testing::ElementsAre("shell/hub")) << "one tune, the hub's";
         EXPECT_THAT(leftovers(), testing::IsEmpty()) << "objects kept from a sub-game";
+    }
+
+    static std::vector<std::string> looping() {
+        std::vector<std::string> clips;
+        for (const host::Clip clip : host::Mixer::get().looping())
+            clips.push_back(clip.name());
+        return clips;
     }
 
     /// The scenes seen, each with the ways the tour left it.
@@ -224,6 +228,8 @@ void duel(Tour& tour, bool two_players) {
     tour.reach("HappyMain");
     tour.press("OnGame3");
     tour.reach("MainMenu");
+    tour.run_frames(2);
+    EXPECT_THAT(Tour::looping(), testing::ElementsAre("toss/tune")) << "the toss game's tune alone";
     tour.press("Back_Btn");
 }
 

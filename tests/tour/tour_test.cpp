@@ -104,6 +104,9 @@ public:
         EXPECT_EQ(flat.queries_start_in_colliders, first.queries_start_in_colliders);
 
         EXPECT_THAT(looping(), testing::ElementsAre("shell/hub")) << "one tune, the hub's";
+        const host::Ref<shell::ZelvoraMusicManager>& tune = shell::ZelvoraMusicManager::instance;
+        ASSERT_TRUE(tune);
+        EXPECT_GT(tune->object().get<host::AudioSource>().volume, 0) << "the hub's tune is heard";
         EXPECT_THAT(leftovers(), testing::IsEmpty()) << "objects kept from a sub-game";
     }
 

@@ -217,6 +217,13 @@ void duel(Tour& tour, bool two_players) {
         duel_match(tour, mode_menu);
         tour.press("NextScene");
         duel_match(tour, mode_menu);
+        // Out of an arena in the middle of its slow-motion finish, which must not follow the player home.
+        tour.press("StartGameButton");
+        ASSERT_TRUE(tour.play_until(60, [] { return host::time_scale() < 1; })) << "no slow motion";
+        tour.press("MainMenuButton");
+        tour.reach("VoMainMenu");
+        tour.press("OnePlayerMode");
+        tour.reach(mode_menu);
         tour.press("MainMenuButton");
         tour.reach("VoMainMenu");
         tour.press("BackMainUI");

@@ -364,15 +364,14 @@ void leave_party(Tour& tour, bool by_button) {
     tour.press("BackMainUI");
 }
 
-/// A game's card on the menu, which a watched video may have to open first.
-void press_card(Tour& tour, const std::string& card) {
+/// While videos are offered, a game's card on the menu opens only after one is watched for it.
+void unlock_card(Tour& tour, const std::string& card) {
     tour.run_frames(2);
     const std::string badge = "UnlockItemForVideo_" + card;
     if (can_tap(badge)) {
         tour.press(badge);
         tour.answer("GetVideoCallback", "true");
     }
-    tour.press(card);
 }
 
 /// A party game alone, one human against bots. A game with maps plays some of them in turn: after
@@ -384,22 +383,33 @@ struct PartyGame {
     std::vector<std::pair<std::string, std::string>> maps;  ///< each map's card and scene, or the scene alone
 };
 
-void play_alone(Tour& tour, const PartyGame& game, bool by_button) {
+/// With `give_up`, each map is first left in the middle of play by its way back, then played again.
+void play_alone(Tour& tour, const PartyGame& game, bool by_button, bool give_up) {
     open_party(tour);
-    press_card(tour, game.card);
+    unlock_card(tour, game.card);
+    const bool has_maps = !game.maps.front().first.empty();
+    if (has_maps)
+        tour.press(game.card);
     for (const auto& [card, scene] : game.maps) {
         SCOPED_TRACE(scene);
         if (!tour.has_scene(game.title, scene))
             continue;
-        if (!game.tab.empty())
-            tour.press(game.tab);
-        if (!card.empty())
-            tour.press(card);
-        if (!tour.reach(scene))
-            return;
-        tour.play_to_end(300);
-        tour.press("MainMenuButton");
-        tour.reach("menu");
+        for (const bool to_the_end : {!give_up, true}) {
+            if (!game.tab.empty())
+                tour.press(game.tab);
+            tour.press(has_maps ? card : game.card);
+            if (!tour.reach(scene))
+                return;
+            if (to_the_end)
+                tour.play_to_end(300);
+            else
+                tour.pilot(3);
+            tour.press("MainMenuButton");
+            tour.reach("menu");
+            put_off_rating(tour);
+            if (to_the_end)
+                break;
+        }
     }
     leave_party(tour, by_button);
 }
@@ -527,8 +537,8 @@ std::vector<Trip> every_trip(const host::Offers& offers) {
     };
     bool by_button = second;
     for (const PartyGame& game : party_games(second)) {
-        trips.push_back({game.title, {game.maps.front().second}, [game, by_button](Tour& tour) {
-                             play_alone(tour, game, by_button);
+        trips.push_back({game.title, {game.maps.front().second}, [game, by_button, second](Tour& tour) {
+                             play_alone(tour, game, by_button, second);
                          }});
         by_button = !by_button;
     }

@@ -469,8 +469,8 @@ void play_tournament(Tour& tour, int games) {
     tour.press("MainMenuButton");
 }
 
-/// Picks `count` games on a picking panel, each card in turn.
-void pick_games(Tour& tour, int count) {
+/// Picks `count` games on a picking panel, each card in turn, from the first or from the last.
+void pick_games(Tour& tour, int count, bool from_the_last) {
     tour.run_frames(2);
     std::vector<std::string> cards;
     for (const host::Control* control : host::workable_controls()) {
@@ -478,6 +478,8 @@ void pick_games(Tour& tour, int count) {
             cards.push_back(control->object().name);
     }
     ASSERT_FALSE(cards.empty()) << "nothing to pick";
+    if (from_the_last)
+        std::ranges::reverse(cards);
     for (int pick = 0; pick < count; ++pick)
         tour.press(cards[pick % cards.size()]);
 }
@@ -504,14 +506,14 @@ std::vector<TournamentKind> tournament_kinds(bool second) {
     };
 }
 
-void play_cup(Tour& tour, const TournamentKind& kind, bool by_button) {
+void play_cup(Tour& tour, const TournamentKind& kind, bool by_button, bool second) {
     open_party(tour);
     tour.press("TournamentButton");
     for (const std::string& step : kind.seats)
         tour.press(step);
     tour.press(kind.button);
     if (kind.picks > 0)
-        pick_games(tour, kind.picks);
+        pick_games(tour, kind.picks, second);
     play_tournament(tour, kind.games);
     leave_party(tour, by_button);
 }
@@ -544,7 +546,7 @@ std::vector<Trip> every_trip(const host::Offers& offers) {
     }
     for (const TournamentKind& kind : tournament_kinds(second)) {
         trips.push_back({kind.title + " tournament", kind.needs,
-                         [kind, by_button](Tour& tour) { play_cup(tour, kind, by_button); }});
+                         [kind, by_button, second](Tour& tour) { play_cup(tour, kind, by_button, second); }});
         by_button = !by_button;
     }
     return trips;

@@ -17,7 +17,8 @@ private:
 
     void play_seat(const Seat& seat) override {
         if (const Ref<Object>& player = seat.player()) {
-            if (runs(seat.colour))
+            // Among humans alone only the first flees; the others stand and wait for a ghost.
+            if (leads_the_humans(seat.colour))
                 run_from_ghosts(seat, player->position2d());
         } else if (GhostAiPlayer* ghost = own_ghost(seat.colour))
             hunt(seat, ghost->object().position2d());
@@ -63,21 +64,6 @@ private:
                 return ghost;
         }
         return nullptr;
-    }
-
-    /// Seats that all run this well are never caught. Among humans alone, only the first one still
-    /// running flees; the others stand and wait for a ghost.
-    bool runs(party::Colour colour) const {
-        bool bot_running = false;
-        std::optional<party::Colour> first_human;
-        for (const party::Colour each : party::all_colours) {
-            if (!game.Player[each])
-                continue;
-            bot_running = bot_running || game.seating.is_bot(each);
-            if (!first_human && game.seating.is_human(each))
-                first_human = each;
-        }
-        return bot_running || first_human == colour;
     }
 
     std::array<Vec2, 4> last_place_{};

@@ -23,8 +23,9 @@ private:
     void play_seat(const Seat& seat) override {
         if (!seat.player())
             return;
-        if (!attacks(seat.colour)) {
-            // One that has waited too long to be shoved gives up and walks off the ice.
+        // Among humans alone only the first attacks; the others turn on the spot until it shoves them
+        // off, and one that has waited too long gives up and walks off the ice.
+        if (!leads_the_humans(seat.colour)) {
             if (stalled())
                 seat.hold();
             return;
@@ -61,22 +62,6 @@ private:
             last_fall_ = host::game_time();
         }
         return host::game_time() - last_fall_ > patience;
-    }
-
-    /// Two seats that both play this well hold each other off for ever. Among humans alone, only the
-    /// first one still on the ice attacks; the others turn on the spot until it shoves them off, or
-    /// until they give up.
-    bool attacks(party::Colour colour) const {
-        bool bot_on_ice = false;
-        std::optional<party::Colour> first_human;
-        for (const party::Colour each : party::all_colours) {
-            if (!game.Player[each])
-                continue;
-            bot_on_ice = bot_on_ice || game.seating.is_bot(each);
-            if (!first_human && game.seating.is_human(each))
-                first_human = each;
-        }
-        return bot_on_ice || first_human == colour;
     }
 
     bool faces_rival(const host::Object& self, host::Vec2 heading, float within = 1e9f) const {

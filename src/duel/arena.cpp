@@ -107,11 +107,47 @@ Template fall_mark() {
             }};
 }
 
+/// Throws sparks where a leg strikes the other fighter, at most once a moment.
+class KickSpark : public Component {
+public:
+    void on_contact_begin(const Contact2D& contact) override {
+        const int other = contact.object().layer;
+        if (other == object().layer || (other != fighter_one_layer && other != fighter_two_layer) ||
+            real_time() < quiet_until_)
+            return;
+        quiet_until_ = real_time() + 0.4;
+        spawn(kit::effects::hit(1.1f), xyz(contact.point));
+        spawn(kit::effects::sparkle(1.2f, rgb(0xffffff)), xyz(contact.point));
+        kit::shake_camera(0.08f, 0.15f);
+    }
+
+private:
+    double quiet_until_ = 0;
+};
+
 void add_fall_sensor(Object& body, std::string name, Shape2D shape, Vec2 at) {
     Object& part = body.add_child(std::move(name), at);
     part.layer = body.layer;
     part.add<Collider2D>(std::move(shape));
     part.add<GameOverDetect>().Ps = fall_mark();
+}
+
+/// A soft shadow on the ground under a fighter, fainter and smaller the higher it flies, ringed in the
+/// colour of its side so that two fighters of the same look still tell apart.
+void add_shadow(std::string name, Object& body, Rgba side) {
+    add_object(std::move(name))
+        .add<Sketch>(
+            [body = Ref<Object>{body}, side](Painter& painter) {
+                const std::optional<RayHit2D> ground =
+                    physics2d::raycast(body->position2d(), {0, -1}, 12, layer_mask(0));
+                if (!ground || !ground->has_tag(ground_tag))
+                    return;
+                const float near = std::clamp(1.5f - 0.25f * ground->distance, 0.3f, 1.0f);
+                const Vec2 at = ground->point + Vec2{0, 0.03f};
+                painter.ellipse(at, Vec2{0.85f, 0.19f} * near, side.with_alpha(0.55f * near));
+                painter.ellipse(at, Vec2{0.62f, 0.12f} * near, kit::ink.with_alpha(0.3f * near));
+            },
+            kit::above(kit::layer::marks, 1));
 }
 
 /// Names it "PlayerOne" or "PlayerTwo"; `facing` is -1 for fighter one, which stands on the right.
@@ -143,6 +179,8 @@ Controller& add_fighter(const CharacaterSelection& looks, std::string name, Vec2
     add_part(lower_leg, lower_leg_mass, leg_gravity);
     add_leg_hinge(lower_leg, mirrored(knee_at), thigh);
     lower_leg.add<CreatePollygonCollider>();
+    lower_leg.add<KickSpark>();
+    add_shadow(root.name + "Shadow", body, facing < 0 ? kit::blue.base : kit::red.base);
 
     Object& marker = add_object(root.name + "Tag", feet + body_at + Vec2{0, 1.05f});
     marker.add<Hover>().over = body;
@@ -173,7 +211,7 @@ void add_backdrop(const Theme& theme) {
     }
     Dice looks(static_cast<std::uint32_t>(theme.name.size()));
     for (int i = 0; i < 5; ++i) {
-        Object& cloud = kit::add_sprite(far, "Cloud", "kit/cloud", {-14 + 7.0f * i, looks.range(4.5f, 6.5f)},
+        Object& cloud = kit::add_sprite(far, "Cloud", "kit/cloud", {-14 + 7.0f * i, looks.range(3.4f, 4.4f)},
                                         looks.range(0.8f, 1.3f), kit::layer::distance)
                             .object();
         cloud.add<kit::Sway>(
@@ -221,16 +259,15 @@ void add_props(Object& arena, const LevelData& level) {
 
 // The canvas.
 
-constexpr float star_size = 54;
-constexpr float star_spacing = 60;
+constexpr float star_size = 60;
+constexpr float star_spacing = 62;
 
 std::vector<Ref<Object>> add_star_row(Object& canvas, std::string name, Vec2 first, float step) {
     std::vector<Ref<Object>> stars;
     for (int i = 0; i < keys::stars_to_win; ++i) {
         Sprite& star =
-            kit::add_image(canvas, fmt::format("{}{}", name, i + 1), "kit/star_empty", star_size,
+            kit::add_image(canvas, fmt::format("{}{}", name, i + 1), "duel/star_slot", star_size,
                            {first + Vec2{step * i, 0}, first.x < 0 ? anchor::top_right : anchor::top_left});
-        star.colour = Rgba{}.with_alpha(0.85f);
         star.object().add<StarsBehaviour>();
         stars.emplace_back(star.object());
     }
@@ -238,7 +275,7 @@ std::vector<Ref<Object>> add_star_row(Object& canvas, std::string name, Vec2 fir
 }
 
 Object& add_banner(Object& canvas, std::string name, std::string_view text, Paint paint) {
-    Label& banner = kit::add_ribbon(canvas, std::move(name), text, {560, 120}, paint, {{0, 140}});
+    Label& banner = kit::add_ribbon(canvas, std::move(name), text, {560, 120}, paint, {{0, -110}});
     banner.object().parent()->add<kit::PopIn>();
     banner.object().parent()->hide();
     return *banner.object().parent();
@@ -248,6 +285,9 @@ void add_hud(Object& canvas, Global& global, ScoringSystem& score, FighterContro
              FighterController& two) {
     const bool solo = keys::mode == keys::against_bot;
     kit::add_back_button(canvas, "MainMenuButton").on_click(global, &Global::MainMenuButton);
+    // Dark plates under the names and stars, so they read over any sky.
+    kit::add_pill(canvas, "ScoreTwo", "", {440, 76}, {{335, -60}, anchor::top_left});
+    kit::add_pill(canvas, "ScoreOne", "", {420, 76}, {{-230, -60}, anchor::top_right});
     kit::add_label(canvas, "NameTwo", solo ? "电脑" : "红方", kit::outlined(34, kit::red.base),
                    {{172, -60}, anchor::top_left});
     score.ScoreStarsPlayerTwo = add_star_row(canvas, "StarTwo", {250, -60}, star_spacing);
@@ -258,24 +298,27 @@ void add_hud(Object& canvas, Global& global, ScoringSystem& score, FighterContro
     score.BlueStars = Art{"duel/star"}.painted(kit::blue);
     score.RedStars = Art{"duel/star"}.painted(kit::red);
 
-    kit::add_seat_button(canvas, "Push_One", 1, kit::blue, {{-130, 130}, anchor::bottom_right},
-                         "kit/icons/bolt")
-        .on_press(one, &FighterController::Push);
+    score.ButtonPlayerOne = kit::add_seat_button(canvas, "Push_One", 1, kit::blue,
+                                                 {{-115, 105}, anchor::bottom_right}, "kit/icons/bolt")
+                                .on_press(one, &FighterController::Push)
+                                .object();
     score.ButtonPlayerTwo = kit::add_seat_button(canvas, "Push_Two", 0, kit::red,
-                                                 {{130, 130}, anchor::bottom_left}, "kit/icons/bolt")
+                                                 {{115, 105}, anchor::bottom_left}, "kit/icons/bolt")
                                 .on_press(two, &FighterController::Push)
                                 .object();
 
     Label& hint = kit::add_pill(canvas, "GmCourse", "按下按钮踢腿跳起，头或身子先着地的一方输", {760, 64},
-                                {{0, -140}, anchor::top});
+                                {{0, 70}, anchor::bottom});
     global.GmCourse = hint.object().parent();
     global.GmCourse->hide();
     global.GmCourse->destroy_after(6);  // read once, out of the way of the fight
 
+    // The close-up on the last fall keeps the fighters in the upper half, the loser lying on the ground
+    // line: the end of a match is told below it.
     score.P1Won = add_banner(canvas, "P1Won", solo ? "你赢了！" : "蓝方胜利！", kit::blue);
     score.P2Won = add_banner(canvas, "P2Won", solo ? "电脑赢了" : "红方胜利！", kit::red);
 
-    Object& coins = kit::add_panel(canvas, "CoinSystemOnParty", {360, 110}, {{0, 10}});
+    Object& coins = kit::add_panel(canvas, "CoinSystemOnParty", {360, 110}, {{-300, -250}});
     Label& count =
         kit::add_label(coins, "Count", std::to_string(keys::CoinNumber), kit::plain(48), {{40, 0}});
     IncreaseToCoinNumber& counter = count.object().add<IncreaseToCoinNumber>();
@@ -288,13 +331,13 @@ void add_hud(Object& canvas, Global& global, ScoringSystem& score, FighterContro
 
     const std::string_view menu = solo ? "1PlayerModeMenu" : "2PlayerModeMenu";
     score.ContinueButton =
-        kit::add_button(canvas, "ContinueButton", {.text = "继续", .paint = kit::green}, {{0, -130}})
+        kit::add_button(canvas, "ContinueButton", {.text = "继续", .paint = kit::green}, {{40, -250}})
             .on_click([menu] { load_scene(menu); })
             .object();
     score.ContinueButton->hide();
     score.GetReward =
         kit::add_button(canvas, "GetReward",
-                        {.text = "看视频", .icon = "kit/icons/video", .paint = kit::violet}, {{0, -245}})
+                        {.text = "看视频", .icon = "kit/icons/video", .paint = kit::violet}, {{370, -250}})
             .on_click([] { shell::service().CallVideo(shell::Service::video_for_coins); })
             .object();
     score.GetReward->hide();
@@ -302,7 +345,7 @@ void add_hud(Object& canvas, Global& global, ScoringSystem& score, FighterContro
 
 /// Shown when the human side wins: confetti over the arena.
 void add_celebration(Object& camera) {
-    Object& party = camera.add_child("Winner", Vec3{0, 5, 10});
+    Object& party = camera.add_child("Winner", Vec3{0, 3.8f, 10});
     party.add<Particles>(kit::effects::confetti(16), kit::layer::effects);
     party.add<AudioSource>().play_on_enable = true;
     party.get<AudioSource>().clip = "duel/cheer";
@@ -323,11 +366,11 @@ void build_arena(std::string_view name) {
     physics2d::ignore_layers(fighter_one_layer, fighter_one_layer);
     physics2d::ignore_layers(fighter_two_layer, fighter_two_layer);
 
-    const float size = level.get("camera_size", 4.5f);
+    const float size = level.get("camera_size", 3.6f);
     Object& camera = add_duel_camera(size);
     const CharacaterSelection& looks = camera.get<CharacaterSelection>();
     add_celebration(camera);
-    camera.set_position(Vec3{0, level.get("camera_y", 2.3f), -10});
+    camera.set_position(Vec3{0, level.get("camera_y", 1.1f), -10});
     Global& global = camera.add<Global>();
     ScoringSystem& score = camera.add<ScoringSystem>();
     SlowTimeHandler& slow = camera.add<SlowTimeHandler>();

@@ -217,10 +217,10 @@ void build_solo_menu() {
     add_music();
     Object& canvas = add_canvas();
     add_mode_menu_frame(canvas, global, "单人模式");
-    global.SceneImage = add_group_picker(canvas, global, {-280, 20});
+    global.SceneImage = add_group_picker(canvas, global, {-280, -5});
 
     Sprite& portrait =
-        add_picker(canvas, "PlayerOneImage", "你的角色", kit::blue, {280, 20}, {160, 220}, global,
+        add_picker(canvas, "PlayerOneImage", "你的角色", kit::blue, {280, -5}, {160, 220}, global,
                    {"PreviousPlayerOneChar", &Global::PreviousPlayerOneChar, "NextPlayerOneChar",
                     &Global::NextPlayerOneChar});
     portrait.pivot = {0.5f, 0.5f};
@@ -232,7 +232,7 @@ void build_solo_menu() {
     // Laid out for the widest price; the menu writes the price on show.
     Button& buy = add_menu_button(
         canvas, "Buy", {.text = "800", .icon = "kit/coin", .paint = kit::yellow, .size = {220, 84}},
-        {{280, -186}});
+        {{280, -206}});
     buy.on_click(global, &Global::Buy);
     buy.object().child(0).add<PriceHandler>();
     CantBuyBehaviour& flash = buy.object().add<CantBuyBehaviour>();
@@ -252,14 +252,14 @@ void build_pair_menu() {
     add_music();
     Object& canvas = add_canvas();
     add_mode_menu_frame(canvas, global, "双人模式");
-    global.SceneImage = add_group_picker(canvas, global, {0, 20});
+    global.SceneImage = add_group_picker(canvas, global, {0, -5});
 
     global.PlayerOneImage =
-        add_picker(canvas, "PlayerOneImage", "蓝方", kit::blue, {455, 20}, {150, 210}, global,
+        add_picker(canvas, "PlayerOneImage", "蓝方", kit::blue, {455, -5}, {150, 210}, global,
                    {"PreviousPlayerOneChar", &Global::PreviousPlayerOneChar, "NextPlayerOneChar",
                     &Global::NextPlayerOneChar});
     global.PlayerTwoImage =
-        add_picker(canvas, "PlayerTwoImage", "红方", kit::red, {-455, 20}, {150, 210}, global,
+        add_picker(canvas, "PlayerTwoImage", "红方", kit::red, {-455, -5}, {150, 210}, global,
                    {"PreviousPlayerTwoChar", &Global::PreviousPlayerTwoChar, "NextPlayerTwoChar",
                     &Global::NextPlayerTwoChar});
     global.PadLock = add_lock_badge(global.PlayerOneImage->object(), "PadLock", keys::CurrentPlayerOne);

@@ -112,6 +112,11 @@ Routine ScoringSystem::NewParty() {
 }
 
 void ScoringSystem::GameEnd() {
+    // Nothing is left to kick, and the hint for the first matches would lie under the way on.
+    ButtonPlayerOne->hide();
+    ButtonPlayerTwo->hide();
+    if (const Ref<Object> hint = main_camera().get<Global>().GmCourse)
+        hint->hide();
     if (keys::mode == keys::two_players || (keys::mode == keys::against_bot && OverWin))
         object().child(0).show();
     CallShowAds();

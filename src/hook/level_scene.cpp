@@ -13,8 +13,9 @@ namespace {
 
 // World units. The camera keeps its height; everything of a level lies within its view from top to bottom.
 constexpr float view_half_height = 7.5f;
-constexpr float stickman_height = 1.3f;
-constexpr float hook_size = 0.9f;
+constexpr float stickman_height = 1.3f;  ///< of the body that swings
+constexpr float figure_height = 2.1f;    ///< of the figure drawn over it, standing on the same feet
+constexpr float hook_size = 1.5f;
 constexpr float ledge_depth = 0.8f;
 constexpr float finish_width = 9;
 constexpr float pad_height = 0.6f;
@@ -75,6 +76,14 @@ void add_ledge(Object& level, const Build& build, Vec2 top_middle, float width, 
     Object& ledge = add_solid(level, "Ledge", top_middle - Vec2{0, ledge_depth / 2}, {width, ledge_depth},
                               Art{"hook/ledge"}.painted(build.theme.ground), 30);
     ledge.tag = "Wall";
+    // Rock and roots hang under it, so that it reads as ground that floats.
+    Sprite& under = ledge.add_child("Under", Vec2{0, -ledge_depth / 2 - 0.2f})
+                        .add<Sprite>("hook/underside", kit::above(kit::layer::pieces, -1));
+    under.size = {width - 0.1f, 0.7f};
+    Sprite& soil =
+        ledge.add_child("Soil", Vec2{0, -0.14f}).add<Sprite>("hook/soil", kit::above(kit::layer::pieces));
+    soil.size = {width - 0.3f, 0.4f};
+    soil.tile = {0.75f, 0.4f};
     if (with_prop && width >= 3)
         kit::add_prop(ledge, build.theme.prop, {0.9f - width / 2, ledge_depth / 2 - 0.05f}, 1.5f);
 }
@@ -184,6 +193,7 @@ std::vector<Ref<Object>> add_hooks(Object& level, const Build& build, Player& pl
     const std::vector<Vec2> points = build.file.get_list<Vec2>("hooks");
     for (size_t i = 0; i < points.size(); ++i) {
         Object& hook = level.add_child(fmt::format("Hook{}", i + 1), points[i]);
+        hook.layer = ignore_raycast_layer;  // the stickman's shadow looks through its reach
         hook.add<Body2D>(Body2DDef{.kinematic = true});
         hook.add<Hinge2D>();
         hook.add<Collider2D>(Circle{zone}, as_trigger);
@@ -260,10 +270,22 @@ Player& add_stickman(const Build& build) {
     trail.set_enabled(false);
 
     Object& look = body.add_child("Look");
-    kit::Figure& figure = kit::add_figure(look, kit::red, stickman_height, {0, -stickman_height / 2});
+    kit::Figure& figure = kit::add_figure(look, kit::red, figure_height, {0, -stickman_height / 2});
     figure.sorting = figure_layer;
     figure.has_shadow = false;
 
+    // A soft shadow on whatever he stands or falls towards.
+    add_object("Shadow").add<Sketch>(
+        [body = Ref<Object>{body}](Painter& painter) {
+            const Vec2 feet = body->position2d() - Vec2{0, stickman_radius + 0.05f};
+            const std::optional<RayHit2D> below = physics2d::raycast(feet, {0, -1}, 8);
+            if (!below || !(below->has_tag("Wall") || below->has_tag("Pad")))
+                return;
+            const float near = std::clamp(1 - below->distance / 8, 0.0f, 1.0f);
+            painter.ellipse(below->point - Vec2{0, 0.1f}, Vec2{0.6f, 0.15f} * (0.4f + 0.6f * near),
+                            kit::ink.with_alpha(0.35f * near));
+        },
+        kit::above(kit::layer::pieces, 1));
     Player& player = body.add<Player>();
     body.add<Animation>()
         .add("Stand", kit::clip(figure, kit::moves::stand))
@@ -281,7 +303,10 @@ void add_finish(Object& level, const Build& build) {
     Object& zone = level.add_child("Finish", foot + Vec2{finish_width / 2 - 1, 10});
     zone.tag = "Finish";
     zone.add<Collider2D>(Box{{finish_width, 20}}, as_trigger);
-    Sprite& flag = kit::add_sprite(level, "Flag", "hook/flag", foot + Vec2{0.4f, 1.6f}, 3.2f);
+    // A chequered gate just past the edge, and the flag beyond it.
+    kit::add_sprite(level, "Gate", "hook/goal", foot + Vec2{2.2f, 1.95f}, 3.9f,
+                    kit::above(kit::layer::pieces, -3));
+    Sprite& flag = kit::add_sprite(level, "Flag", "hook/flag", foot + Vec2{5.2f, 1.6f}, 3.2f);
     flag.object().add<kit::Sway>(kit::SwayDef{.turn = 3, .seconds = 1.6f});
 }
 
@@ -322,7 +347,8 @@ void add_hud(const LevelData& file) {
     hud.swing = "hook/swing";
     hud.fail = "hook/fail";
     hud.complete = "hook/complete";
-    hud.inGameLvlNo = kit::add_pill(canvas, "LevelNumber", "", {260, 70}, {{0, -55}, anchor::top});
+    // Down over the deadly bottom, where no hook ever hangs.
+    hud.inGameLvlNo = kit::add_pill(canvas, "LevelNumber", "", {200, 64}, {{122, 48}, anchor::bottom_left});
     kit::add_icon_button(canvas, "HomeBtn", "home", kit::orange, {{62, -60}, anchor::top_left})
         .on_click(hud, &CanvasScript::HomeBtn);
     kit::add_icon_button(canvas, "Replay", "restart", kit::blue, {{-62, -60}, anchor::top_right})

@@ -108,6 +108,7 @@ void Player::Grab() {
         activeHook->connect(*rb2d);
         currentHook = activeHook->object();
         show(*currentHook, activehookSprite);
+        spawn(kit::effects::sparkle(0.9f), currentHook->position());
     } else {
         activeHook = hinge_of(*currentHook);
         activeHook->connect(*rb2d);

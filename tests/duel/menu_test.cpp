@@ -75,6 +75,9 @@ TEST(DuelFromHub, TwoPlayersPressTogetherAndPlayToTheEnd) {
     EXPECT_EQ(std::max<int>(keys::PlayerOneScore, keys::PlayerTwoScore), keys::stars_to_win);
     EXPECT_EQ(keys::CoinNumber, 0);
     EXPECT_TRUE(host::find_object("Main Camera")->child(0).active());
+    // Nothing is left to kick once the match is told.
+    EXPECT_EQ(playtest::find_control("Push_One"), nullptr);
+    EXPECT_EQ(playtest::find_control("Push_Two"), nullptr);
 }
 
 TEST(DuelFromHub, AFiveStarScoreEndsTheMatchAtOnceEvenPastFive) {

@@ -27,11 +27,12 @@ sanitize: build/sanitize/build.ninja
 	ctest --preset sanitize -j $(JOBS)
 
 # SCENES="BoxGame menu" narrows the bench and the gallery to those scenes.
+# SIZE=960x1280 (4:3) or SIZE=720x1680 (21:9) takes the gallery at another shape, in build/gallery-SIZE.
 bench: all
 	build/release/bench $(SCENES)
 
 gallery: all
-	tools/gallery.sh build/release/playtest build/gallery $(SCENES)
+	SIZE=$(or $(SIZE),720x1280) tools/gallery.sh build/release/playtest build/gallery$(if $(SIZE),-$(SIZE)) $(SCENES)
 
 format:
 	@clang-format -i $(SOURCES)

@@ -28,9 +28,13 @@ FighterController* fighter_of(const Object& root) {
     return nullptr;
 }
 
-void FighterController::on_start() {
+void FighterController::on_create() {
+    // A kick button pressed in the arena's first frame comes before the start.
     UpperLegJoint = object().child(1).get<Hinge2D>();
     LowerLegJoint = object().child(2).get<Hinge2D>();
+}
+
+void FighterController::on_start() {
     wear_skin();
     Object& lower_leg = object().child(2);
     const Sprite& picture = lower_leg.get<Sprite>();

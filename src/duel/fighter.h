@@ -30,6 +30,7 @@ public:
     /// A kick, while a round is live. Earlier kicks run on.
     void Push();
 
+    void on_create() override;
     void on_start() override;
 
 protected:

@@ -7,11 +7,26 @@ namespace duel::keys {
 
 using shell::SavedInt;
 
-inline constexpr SavedInt CoinNumber{"CoinNumber"};         ///< the duel's own coins
-inline constexpr SavedInt mode{"mode", 1};                  ///< 1: against the bot, 2: two players
-inline constexpr SavedInt CurrentScene{"CurrentScene", 1};  ///< the arena group
-inline constexpr SavedInt CurrentPlayerOne{"CurrentPlayerOne", 1};
-inline constexpr SavedInt CurrentPlayerTwo{"CurrentPlayerTwo", 1};
+/// One of `count` things, numbered from 1. A saved number out of range reads as the first.
+struct SavedPick {
+    std::string_view key;
+    int count;
+
+    operator int() const {
+        const int number = host::store().get_int(key, 1);
+        return number >= 1 && number <= count ? number : 1;
+    }
+    void operator=(int value) const { host::store().set_int(key, value); }
+};
+
+inline constexpr int character_picks = 9;
+inline constexpr int arena_groups = 3;
+
+inline constexpr SavedInt CoinNumber{"CoinNumber"};  ///< the duel's own coins
+inline constexpr SavedInt mode{"mode", 1};           ///< 1: against the bot, 2: two players
+inline constexpr SavedPick CurrentScene{"CurrentScene", arena_groups};  ///< the arena group
+inline constexpr SavedPick CurrentPlayerOne{"CurrentPlayerOne", character_picks};
+inline constexpr SavedPick CurrentPlayerTwo{"CurrentPlayerTwo", character_picks};
 inline constexpr SavedInt PlayerOneScore{"PlayerOneScore"};  ///< stars in the match so far
 inline constexpr SavedInt PlayerTwoScore{"PlayerTwoScore"};
 inline constexpr SavedInt GameCourse{"GameCourse"};  ///< matches started from a mode menu

@@ -91,7 +91,7 @@ void Global::PreviousScene() {
     show_group();
 }
 
-int Global::step_character(const shell::SavedInt& key, int step, Sprite& image, Object& badge) {
+int Global::step_character(const keys::SavedPick& key, int step, Sprite& image, Object& badge) {
     const int character = step_round(key, step, OurPlayerNumber);
     key = character;
     image.art = nth(OurChar, character);

@@ -70,7 +70,7 @@ private:
     void pick_player_one(int step);
     void pick_player_two(int step);
     /// Steps the character under `key` round the pickers, shows it and its lock.
-    int step_character(const shell::SavedInt& key, int step, host::Sprite& image, host::Object& badge);
+    int step_character(const keys::SavedPick& key, int step, host::Sprite& image, host::Object& badge);
     void show_group();
 };
 

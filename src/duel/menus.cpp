@@ -25,20 +25,17 @@ void add_music() {
 void add_backdrop(Object& canvas) {
     kit::add_sunburst(canvas, rgb(0x3fa7ff), rgb(0xe6fbff), {{0, 120}});
     kit::add_clouds(canvas, 120, 320, 4);
-    Sprite& hills = kit::add_image(canvas, "Hills", "duel/hills", 0, {{0, 110}, anchor::bottom});
-    hills.size = {1400, 350};
-    Sprite& lawn = kit::add_image(canvas, "Lawn", "duel/cap_park", 0, {{0, 40}, anchor::bottom});
-    lawn.size = {1400, 56};
-    lawn.tile = {120, 48};
-    Object& earth = kit::add_box(canvas, "Earth", {1400, 30}, {{0, 10}, anchor::bottom});
-    earth.add<Sprite>(Art{"duel/ground_park"}).tile = {120, 120};
+    kit::add_band(canvas, "Hills", "duel/hills", 350, {{0, 110}, anchor::bottom});
+    kit::add_band(canvas, "Lawn", "duel/cap_park", 56, {{0, 40}, anchor::bottom}, {120, 48});
+    kit::add_band(canvas, "Earth", "duel/ground_park", 30, {{0, 10}, anchor::bottom}, {120, 120});
 }
 
 /// Everything a duel menu's camera carries; `global` is filled by the caller.
 Global& add_controller() {
     Object& camera = add_duel_camera(5);
     Global& global = camera.add<Global>();
-    global.OurSceneNumber = 3;
+    static_assert(keys::character_picks == character_count);
+    global.OurSceneNumber = keys::arena_groups;
     global.OurPlayerNumber = character_count;
     global.OurScene = group_pictures();
     global.OurChar = body_pictures();
@@ -315,12 +312,12 @@ void build_happy_main() {
         else if (i == 2)
             shell::add_vignette(face, shell::Vignette::toss, 0.4f, {0, 30});
         else
-            kit::add_image(face, "Soon", "kit/icons/dice", 90, {{0, 30}});
+            kit::add_image(face, "Soon", "kit/icons/dice", 80, {{0, there ? 30.0f : 42.0f}});
         if (!there) {
             // Not in this build: dimmed, and a finger on it opens nothing.
             face.add<CanvasGroup>().alpha = 0.45f;
             button.interactable = false;
-            kit::add_label(face, "Later", "敬请期待", kit::outlined(28), {{0, 90}});
+            kit::add_label(face, "Later", "敬请期待", kit::outlined(28), {{0, -18}});
         }
         if (i == 4)
             hub.Game5Lock =

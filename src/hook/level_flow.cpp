@@ -92,11 +92,11 @@ void CanvasScript::LevelCompletePanel() {
 }
 
 void CanvasScript::NextLevel() {
-    *SMenu::num += 1;
+    *SMenu::num = saturating_add(*SMenu::num, 1);
     store().set_int(counter_key, *SMenu::num);
-    int next = store().get_int(active_level_key) + 1;
-    while (next > levels)
-        next -= levels;
+    // Round past the last level; a saved level below zero starts again at the first.
+    const int saved = store().get_int(active_level_key);
+    const int next = saved < 0 ? 1 : saved % std::max(levels, 1) + 1;
     activeLvNum = next;
     store().set_int(active_level_key, next);
     load_scene(std::to_string(next));

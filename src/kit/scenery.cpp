@@ -63,6 +63,12 @@ Sprite& add_border(Object& parent, Vec2 size, Paint paint) {
     return border;
 }
 
+Sprite& add_band(Object& page, std::string name, Art art, float height, Place place, Vec2 tile) {
+    Sprite& band = add_box(page, std::move(name), {0, height}, place).add<Sprite>(art);
+    band.tile = tile;
+    return band;
+}
+
 void add_sunburst(Object& page, Rgba top, Rgba bottom, Place sun) {
     add_page(page, "Sky").add<Sketch>([=](Painter& painter) {
         painter.gradient(painter.visible_area(), top, bottom);

@@ -27,6 +27,10 @@ host::Object& add_rays(host::Object& parent, std::string name, float radius, hos
                        Place place = {});
 /// Clouds that drift across a canvas page, between two heights above its centre.
 void add_clouds(host::Object& page, float lowest, float highest, int count = 4);
+/// A picture `height` tall across the whole width of a canvas page, whatever the screen's shape; a
+/// `tile` above 0 repeats it at that size instead of stretching it.
+host::Sprite& add_band(host::Object& page, std::string name, host::Art art, float height, Place place,
+                       host::Vec2 tile = {});
 /// Water from the bottom of a canvas page up to `level` above its centre, with moving waves.
 void add_waves(host::Object& page, float level, host::Paint water);
 

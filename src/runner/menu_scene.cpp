@@ -240,7 +240,8 @@ void add_level_select(Menu& menu) {
     page.add<Control>();  // the menu's buttons lie under it
     kit::add_back_button(page, "backfromlevelselection")
         .on_click(menu.manager, &mainmenumanager::backfromlevelselection);
-    Object& panel = kit::add_panel(page, "Levels", {660, 950}, {{0, -150}});
+    // Kept to the bottom like the menu's other panels, so that on a tall screen it covers them all.
+    Object& panel = kit::add_panel(page, "Levels", {660, 950}, {{0, 490}, anchor::bottom});
     kit::add_ribbon(panel, "Heading", "选择关卡", {360, 96}, kit::blue, {{0, -4}, anchor::top});
     lockmanager& locks = page.add<lockmanager>();
     for (int i = 0; i < level_count; ++i) {

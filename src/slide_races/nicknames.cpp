@@ -1,5 +1,8 @@
 #include "slide_races/nicknames.h"
 
+#include "host/host.h"
+#include "shell/saved_text.h"
+
 namespace slide_races {
 
 const std::array<std::string_view, nickname_count> nicknames{{
@@ -31,5 +34,11 @@ const std::array<std::string_view, nickname_count> nicknames{{
     "借过借过",     "我来也",     "天下第一",     "宇宙无敌",   "飞侠小乐",   "小飞象",     "飞天小辣椒",
     "水果小忍",     "西柚柚",     "青提葡萄",     "桃桃乌龙",   "荔枝味",
 }};
+
+std::string saved_name_under(std::string_view key, std::string_view fallback) {
+    const std::string name =
+        host::displayable(host::store().get_string(key, std::string{fallback}), longest_name);
+    return shell::trimmed(name).empty() ? std::string{fallback} : name;
+}
 
 }  // namespace slide_races

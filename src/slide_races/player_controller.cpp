@@ -219,7 +219,7 @@ void PlayerController::Reset() {
 // Name and skins
 
 std::string PlayerController::saved_name() {
-    return store().get_string("Name", std::string{default_name});
+    return saved_name_under("Name");
 }
 
 void PlayerController::RefreshLooks() {

@@ -95,6 +95,12 @@ void CameraTarget::on_late_frame() {
         wanted = frame.position + frame.rotation * Vec3{0, player->initialLocalPos.y + height, 0};
         facing = frame.rotation;
     }
+    if (GameController::gameState == GameController::GameState::LEVELCOMPLETE) {
+        // Won and afloat in the pool: the camera comes round in front of the rider, clear of the
+        // slide's end, which would otherwise hang over it and fill the top of the screen.
+        const SplineFollower& follower = *player->parentFollower;
+        facing = around(axis::up, 180) * follower.spline().at_percent(1).rotation;
+    }
     const float t = std::exchange(placed_, true) ? clamp01(catch_up * frame_time()) : 1;
     object().set_position(lerp(object().position(), wanted, t));
     object().set_rotation(slerp(object().rotation(), facing, t));

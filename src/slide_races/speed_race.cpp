@@ -31,7 +31,7 @@ constexpr int ring_model_child = 2;
 // The menu and the race's state
 
 std::string Global_newFly::saved_name() {
-    return store().get_string(name_key, std::string{default_name});
+    return saved_name_under(name_key);
 }
 
 void Global_newFly::on_start() {
@@ -96,7 +96,7 @@ void Global_newFly::mm() {
 }
 
 void SetNameAsText::on_frame() {
-    object().get<Label>().set_text(store().get_string(name_key, "你 的 名 字"));
+    object().get<Label>().set_text(saved_name_under(name_key, "你 的 名 字"));
 }
 
 void YouAre::SetText() {

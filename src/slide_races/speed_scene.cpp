@@ -203,14 +203,14 @@ void add_menu(Object& canvas, Speedway& race) {
     const auto add_swap = [&](const char* button, const char* text, Paint paint, float x,
                               void (Global_newFly::*swap)()) -> Object& {
         Button& swap_button =
-            kit::add_button(menu, button, {.text = text, .paint = paint, .size = {220, 100}}, {{x, -250}});
+            kit::add_button(menu, button, {.text = text, .paint = paint, .size = {190, 96}}, {{x, -250}});
         swap_button.on_click(state, swap);
         return kit::add_image(swap_button.object(), "Video", "kit/icons/video", 44,
                               {{-10, -10}, anchor::top_right})
             .object();
     };
-    state.Btn1 = add_swap("SwitchToWomen", "女孩", kit::pink, -150, &Global_newFly::SwitchToWomen);
-    state.Btn2 = add_swap("SwitchToMan", "男孩", kit::blue, 150, &Global_newFly::SwitchToMan);
+    state.Btn1 = add_swap("SwitchToWomen", "女孩", kit::pink, -230, &Global_newFly::SwitchToWomen);
+    state.Btn2 = add_swap("SwitchToMan", "男孩", kit::blue, 230, &Global_newFly::SwitchToMan);
     kit::add_pill(menu, "HowTo", "左右拖动滚到滑道边，撞飞其他选手！", {640, 64}, {{0, -350}});
     kit::add_button(menu, "StartTheGame",
                     {.text = "出发", .icon = "kit/icons/play", .paint = kit::red, .size = {420, 130}},
@@ -220,26 +220,27 @@ void add_menu(Object& canvas, Speedway& race) {
 
 void add_race_hud(Object& canvas, Speedway& race) {
     Global_newFly& state = race.state;
-    Object& panel = kit::add_box(canvas, "KillText", {300, 70}, {{0, -80}, anchor::top});
-    Object& counter = kit::add_box(panel, "Counter", {300, 70});
+    // Spans the screen, so that the way back keeps to its corner on any shape.
+    Object& panel = kit::add_page(canvas, "KillText");
+    Object& counter = kit::add_box(panel, "Counter", {300, 70}, {{0, -80}, anchor::top});
     kit::add_pill(counter, "Pill", "击败 : 0", {300, 70});
     kit::add_back_button(panel, "LeaveRace").on_click(race.service, &Service::ReturnToHub);
-    panel.child("LeaveRace").set_local_position(Vec2{-250, 0});
     panel.hide();
     state.KillText = panel;
 
+    // Below the middle, so that the rider bobbing in the pool stays in sight above it.
     Object& finished = kit::add_page(canvas, "mam");
-    kit::add_ribbon(finished, "Banner", "到终点啦！", {420, 100}, kit::green, {{0, 330}});
+    kit::add_ribbon(finished, "Banner", "到终点啦！", {420, 100}, kit::green, {{0, 40}});
     kit::add_button(finished, "mm", {.text = "再来一次", .icon = "kit/icons/restart", .paint = kit::green},
-                    {{-150, 50}})
+                    {{-150, -250}})
         .on_click(state, &Global_newFly::mm);
     kit::add_button(finished, "ReturnToHub",
-                    {.text = "回大厅", .icon = "kit/icons/home", .paint = kit::orange}, {{150, 50}})
+                    {.text = "回大厅", .icon = "kit/icons/home", .paint = kit::orange}, {{150, -250}})
         .on_click(race.service, &Service::ReturnToHub);
     finished.hide();
     state.mam = finished;
 
-    Object& result = kit::add_panel(canvas, "FinishedPos", {460, 150}, {{0, 200}});
+    Object& result = kit::add_panel(canvas, "FinishedPos", {460, 150}, {{0, -100}});
     kit::add_label(result, "Place", "", kit::outlined(72, kit::yellow.base));
     result.add<YouAre>();
     result.add<kit::PopIn>();

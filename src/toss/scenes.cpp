@@ -41,12 +41,10 @@ Sprite& add_cover(Object& canvas, std::string name, float alpha) {
 void add_title_picture(Object& canvas) {
     kit::add_sunburst(canvas, rgb(0x3fa7ff), rgb(0xe6fbff), {{0, 160}});
     kit::add_clouds(canvas, -100, 560, 5);
-    Sprite& lawn = kit::add_image(canvas, "Lawn", "duel/cap_park", 0, {{0, 200}, anchor::bottom});
-    lawn.size = {900, 56};
-    lawn.tile = {120, 48};
-    Object& earth = kit::add_box(canvas, "Earth", {900, 190}, {{0, 95}, anchor::bottom});
-    earth.add<Sprite>(Art{"duel/ground_park"}).tile = {120, 120};
-    earth.bring_to_front();
+    kit::add_band(canvas, "Lawn", "duel/cap_park", 56, {{0, 200}, anchor::bottom}, {120, 48});
+    kit::add_band(canvas, "Earth", "duel/ground_park", 190, {{0, 95}, anchor::bottom}, {120, 120})
+        .object()
+        .bring_to_front();
     kit::add_image(canvas, "Cannon", "toss/cannon", 260, {{-170, 350}, anchor::bottom});
     Object& flyer = kit::add_box(canvas, "Flyer", {}, {{120, 60}});
     kit::Figure& figure = kit::add_figure(flyer, character_paint, 260);
@@ -307,9 +305,8 @@ void build_menu_copy() {
     Object& canvas = add_canvas();
     kit::add_sunburst(canvas, rgb(0xff9440), rgb(0xffe27a), {{0, 120}});
     kit::add_clouds(canvas, 120, 320, 4);
-    Sprite& lawn = kit::add_image(canvas, "Lawn", "duel/cap_park", 0, {{0, 40}, anchor::bottom});
-    lawn.size = {1400, 56};
-    lawn.tile = {120, 48};
+    kit::add_band(canvas, "Lawn", "duel/cap_park", 56, {{0, 40}, anchor::bottom}, {120, 48});
+    kit::add_band(canvas, "Earth", "duel/ground_park", 30, {{0, 10}, anchor::bottom}, {120, 120});
     kit::add_button(canvas, "BackHappyMain",
                     {.icon = "kit/icons/back", .paint = kit::orange, .size = {84, 84}},
                     {{62, -60}, anchor::top_left})

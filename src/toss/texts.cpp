@@ -20,8 +20,11 @@ std::string metres(float height) {
     return fmt::format("{:.2f}m", height);
 }
 
+void TapTostart::on_create() {
+    sp = object().get<Sprite>();  // a tap in the scene's first frame comes before its start
+}
+
 void TapTostart::on_start() {
-    sp = object().get<Sprite>();  // the blink needs it at once
     start(fade());
     affichscore = false;
 }

@@ -11,6 +11,7 @@ public:
     static inline host::Static<bool> affichscore{false};  ///< the run has been started from the overlay
     host::Ref<host::Sprite> sp;
 
+    void on_create() override;
     void on_start() override;
     void on_pointer_down() override { start(gamestart()); }
 

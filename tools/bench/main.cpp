@@ -18,33 +18,35 @@ double measure_reference() {
     return measure_scene(session, "reference").median;
 }
 
-void print_scenes(std::vector<std::string> scenes, double reference) {
+void print_scenes(std::vector<std::string> scenes, double reference, double empty_memory) {
     playtest::Session session;
     session.display().draw();
     if (scenes.empty())
         std::ranges::transform(host::scene_list().all(), std::back_inserter(scenes), &host::SceneDef::name);
 
-    fmt::print("\nIn reference frames; \"!\" is over budget.\n");
-    fmt::print("{:20}{:>8} {:>8} {:>8} {:>8} {:>8}\n", "scene", "median", "99%", "rules", "change", "calls");
-    fmt::print("{:20}{:>8} {:>8} {:>8} {:>8} {:>8}\n", "budget", 1.2, 2.5, 0.05, 10, "30/100");
+    fmt::print(
+        "\nIn reference frames, and memory in MiB over the empty window so far; \"!\" is over budget.\n");
+    fmt::print("{:20}{:>8} {:>8} {:>8} {:>8} {:>8} {:>8}\n", "scene", "median", "99%", "rules", "change",
+               "calls", "memory");
+    fmt::print("{:20}{:>8} {:>8} {:>8} {:>8} {:>8} {:>8}\n", "budget", 1.2, 2.5, 0.05, 10, "30/100", 40);
     for (const std::string& scene : scenes) {
         const FrameFigures figures = measure_scene(session, scene);
-        fmt::print("{:20}{}{}{}{}{}\n", scene, against(figures.median / reference, 1.2),
+        fmt::print("{:20}{}{}{}{}{}{}\n", scene, against(figures.median / reference, 1.2),
                    against(figures.slowest_in_100 / reference, 2.5),
                    against(figures.rules / reference, 0.05, 3),
                    against(figures.scene_change / reference, 10, 1),
-                   against(figures.draw_calls, figures.is_3d ? 100 : 30, 0));
+                   against(figures.draw_calls, figures.is_3d ? 100 : 30, 0),
+                   against(peak_memory() - empty_memory, 40, 1));
         std::fflush(stdout);
     }
 }
 
 void print_budgets(const std::vector<std::string>& scenes) {
-    const StartFigures empty = measure_start("--empty-window");
-    const StartFigures start = measure_start("--first-frame");
+    const auto [empty, start] = measure_starts("--empty-window", "--first-frame");
     const double reference = measure_reference();
     fmt::print("empty window: {:.0f} ms, {:.0f} MiB\nreference frame: {:.2f} ms\n", empty.milliseconds,
                empty.memory, reference);
-    print_scenes(scenes, reference);
+    print_scenes(scenes, reference, empty.memory);
     fmt::print("\nstart to first frame{} x the empty window (budget 1.3)\n",
                against(start.milliseconds / empty.milliseconds, 1.3));
     fmt::print("peak memory         {} MiB over the empty window (budget 40)\n",

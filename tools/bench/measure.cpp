@@ -1,5 +1,6 @@
 #include "bench/measure.h"
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <numeric>
@@ -82,19 +83,22 @@ SceneDef reference_scene() {
     return {"reference", [paint] { add_canvas().add<Sketch>(paint); }, Orientation::landscape};
 }
 
-StartFigures measure_start(const std::string& flag) {
+std::pair<StartFigures, StartFigures> measure_starts(const std::string& flag, const std::string& other_flag) {
     constexpr int runs = 5;
-    std::vector<double> times;
-    double memory = 0;
+    std::array<std::vector<double>, 2> times;
+    std::array<double, 2> memory{};
     for (int run = 0; run < runs; ++run) {
-        const Timer::time_point start = Timer::now();
-        const std::unique_ptr<FILE, int (*)(FILE*)> child{
-            popen(fmt::format("'{}' {}", this_program().string(), flag).c_str(), "r"), pclose};
-        if (!child || std::fscanf(child.get(), "%lf", &memory) != 1)
-            throw std::runtime_error("cannot start with " + flag);
-        times.push_back(milliseconds_since(start));
+        for (const int which : {0, 1}) {
+            const std::string& with = which == 0 ? flag : other_flag;
+            const Timer::time_point start = Timer::now();
+            const std::unique_ptr<FILE, int (*)(FILE*)> child{
+                popen(fmt::format("'{}' {}", this_program().string(), with).c_str(), "r"), pclose};
+            if (!child || std::fscanf(child.get(), "%lf", &memory[which]) != 1)
+                throw std::runtime_error("cannot start with " + with);
+            times[which].push_back(milliseconds_since(start));
+        }
     }
-    return {percentile(times, 0.5), memory};
+    return {{percentile(times[0], 0.5), memory[0]}, {percentile(times[1], 0.5), memory[1]}};
 }
 
 void report_start() {

@@ -27,8 +27,9 @@ struct StartFigures {
     double memory = 0;
 };
 
-/// Starts this program with `flag`, which makes it call `report_start` after its first picture.
-StartFigures measure_start(const std::string& flag);
+/// Starts this program with each flag in turn, several times; a flag makes it call `report_start` after its
+/// first picture. Taking turns gives both the same load of a busy machine.
+std::pair<StartFigures, StartFigures> measure_starts(const std::string& flag, const std::string& other_flag);
 void report_start();
 
 double peak_memory();

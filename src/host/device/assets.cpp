@@ -48,6 +48,13 @@ std::string load_text(std::string_view name) {
     return read_asset("text/" + std::string{name} + ".txt");
 }
 
+fs::path cache_folder() {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache)
+        return fs::path{cache} / "zumbalo";
+    const char* home = std::getenv("HOME");
+    return home && *home ? fs::path{home} / ".cache" / "zumbalo" : fs::path{};
+}
+
 fs::path default_save_file() {
     return take_path(SDL_GetPrefPath("", "zumbalo")) / "save.db";
 }

@@ -17,6 +17,9 @@ std::string read_asset(std::string_view path);
 /// assets/text/NAME.txt.
 std::string load_text(std::string_view name);
 
+/// Where the app keeps what it can make again, for a quicker start. Empty if this user has no such place.
+std::filesystem::path cache_folder();
+
 /// Where this user's saved values go unless the command line says otherwise.
 std::filesystem::path default_save_file();
 

@@ -1,6 +1,7 @@
 #include "host/device/display.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <stb_image_write.h>
 
 #include <cstring>
@@ -134,6 +135,10 @@ struct Display::Parts {
 
 Display::Display(const std::optional<WindowDef>& window)
     : parts_(std::make_unique<Parts>(window.has_value())) {
+    // The driver's textures and the bitmaps of art come and go with scenes. Blocks that large are mapped on
+    // their own, so that what a scene frees goes back to the system rather than stay with the heap.
+    constexpr int mapped_from = 1 << 20;  // bytes
+    mallopt(M_MMAP_THRESHOLD, mapped_from);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -1,18 +1,26 @@
 #include "host/render/atlas.h"
 
+#include <fmt/core.h>
+
 #include <atomic>
 #include <cstring>
 #include <thread>
 
+#include "host/device/assets.h"
 #include "host/problem.h"
+#include "host/render/art_cache.h"
 #include "host/render/font.h"
 
 namespace host {
 namespace {
 
-constexpr int page_side = 2048;
+// The software driver clears a whole page when it is made, so a page costs its size in memory at once.
+// A large picture gets a page of its own, just its size, so that the shared pages stay few.
+constexpr int page_side = 1024;
 constexpr float longest_side = 1600;  // pixels; a larger picture is stretched
 constexpr int margin = 1;
+// Between frames, more than this many pixels of pages means that a zoom is asking for sizes without end.
+constexpr float most_pixels = 2 * 2048 * 2048;
 
 /// With `extend`, the margin repeats the edge, so that tiles meet without a seam. Otherwise it is clear.
 void write(GLuint texture, glm::ivec2 at, const Bitmap& bitmap, bool extend) {
@@ -33,6 +41,18 @@ void write(GLuint texture, glm::ivec2 at, const Bitmap& bitmap, bool extend) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
 }
 
+/// Glyphs kept on disk belong to the fonts of their time.
+const std::string& fonts_stamp() {
+    static const std::string stamp = [] {
+        std::string sizes;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator{asset_root() / "fonts", error})
+            sizes += fmt::format("{} {} ", entry.path().filename().string(), entry.file_size(error));
+        return sizes;
+    }();
+    return stamp;
+}
+
 bool is_opaque(const Bitmap& bitmap) {
     for (size_t i = 3; i < bitmap.pixels.size(); i += 4) {
         if (bitmap.pixels[i] < 250)
@@ -43,24 +63,32 @@ bool is_opaque(const Bitmap& bitmap) {
 
 }  // namespace
 
-Atlas::Page& Atlas::add_page() {
+Atlas::Page& Atlas::add_page(glm::ivec2 size) {
     Page& page = *pages_.emplace_back(std::make_unique<Page>());
-    page.nodes.resize(page_side);
-    stbrp_init_target(&page.packer, page_side, page_side, page.nodes.data(), page_side);
+    page.size = size;
+    page.nodes.resize(size.x);
+    stbrp_init_target(&page.packer, size.x, size.y, page.nodes.data(), size.x);
     glBindTexture(GL_TEXTURE_2D, page.texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, page_side, page_side);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    pixels_ += static_cast<float>(size.x) * size.y;
     return page;
+}
+
+Atlas::Atlas() {
+    art_cache::make_room();
+    clear();
 }
 
 void Atlas::clear() {
     pictures_.clear();
     glyphs_.clear();
-    pages_filled_ = 0;
     pages_.resize(std::min<size_t>(pages_.size(), 1));
-    Page& first = pages_.empty() ? add_page() : *pages_.front();
+    pixels_ = pages_.empty() ? 0 : static_cast<float>(page_side * page_side);
+    pixels_used_ = 0;
+    Page& first = pages_.empty() ? add_page(glm::ivec2{page_side}) : *pages_.front();
     stbrp_init_target(&first.packer, page_side, page_side, first.nodes.data(), page_side);
 
     const glm::ivec2 at = reserve({1, 1}, white_);
@@ -69,22 +97,33 @@ void Atlas::clear() {
 }
 
 void Atlas::tidy(bool new_scene) {
-    if (new_scene ? pages_filled_ > 0.35f || pages_.size() > 1 : pages_.size() > 2)
+    // A new scene keeps the first page only if the last one left it mostly free.
+    if (new_scene ? pages_.size() > 1 || pixels_used_ > 0.35f * page_side * page_side : pixels_ > most_pixels)
         clear();
 }
 
 glm::ivec2 Atlas::reserve(glm::ivec2 size, Region& region) {
     stbrp_rect room{.w = size.x + 2 * margin, .h = size.y + 2 * margin};
-    size_t page = 0;
-    while (!stbrp_pack_rects(&(page < pages_.size() ? *pages_[page] : add_page()).packer, &room, 1))
-        ++page;
-    pages_filled_ += static_cast<float>(room.w * room.h) / (page_side * page_side);
+    const glm::ivec2 shared_size{page_side};
+    const bool shared = room.w * room.h <= page_side * page_side / 8 && std::max(room.w, room.h) <= page_side;
+    Page* page = nullptr;
+    for (const auto& known : pages_) {
+        if (shared && known->size == shared_size && stbrp_pack_rects(&known->packer, &room, 1)) {
+            page = known.get();
+            break;
+        }
+    }
+    if (!page) {
+        page = &add_page(shared ? shared_size : glm::ivec2{room.w, room.h});
+        stbrp_pack_rects(&page->packer, &room, 1);
+    }
+    pixels_used_ += static_cast<float>(room.w) * room.h;
 
     const glm::ivec2 at{room.x, room.y};
-    region.texture = pages_[page]->texture;
+    region.texture = page->texture;
     region.size = Vec2{size};
-    region.uv_low = Vec2{at.x + margin, at.y + margin + size.y} / static_cast<float>(page_side);
-    region.uv_high = Vec2{at.x + margin + size.x, at.y + margin} / static_cast<float>(page_side);
+    region.uv_low = Vec2{at.x + margin, at.y + margin + size.y} / Vec2{page->size};
+    region.uv_high = Vec2{at.x + margin + size.x, at.y + margin} / Vec2{page->size};
     return at;
 }
 
@@ -113,7 +152,14 @@ const Region& Atlas::glyph(char32_t character, int pixels_per_em, float border) 
     if (!is_new)
         return region;
 
-    const font::Glyph glyph = font::render(character, pixels_per_em, half_pixels / 2.0f);
+    const std::string key = uploaded_ ? ""
+                                      : fmt::format("glyph {:x} {} {} {}", std::uint32_t{character},
+                                                    pixels_per_em, half_pixels, fonts_stamp());
+    const std::optional<art_cache::Kept> kept = uploaded_ ? std::nullopt : art_cache::find(key);
+    const font::Glyph glyph = kept ? font::Glyph{kept->bitmap, kept->point}
+                                   : font::render(character, pixels_per_em, half_pixels / 2.0f);
+    if (!uploaded_ && !kept)
+        art_cache::keep(key, {glyph.bitmap, glyph.corner});
     if (glyph.bitmap.pixels.empty())
         return region;
     const glm::ivec2 at = reserve({glyph.bitmap.width, glyph.bitmap.height}, region);
@@ -123,29 +169,43 @@ const Region& Atlas::glyph(char32_t character, int pixels_per_em, float border) 
 }
 
 void Atlas::upload() {
+    if (pending_.empty())
+        return;
+    // The workers rasterise in order, and each picture goes into its page as soon as it is done, so that
+    // few bitmaps are held at once.
     std::vector<Bitmap> bitmaps(pending_.size());
+    std::vector<std::atomic_flag> done(pending_.size());
     std::atomic<size_t> next = 0;
+    const bool first_frame = !std::exchange(uploaded_, true);
     const auto work = [&] {
-        for (size_t i = next++; i < pending_.size(); i = next++) {
+        for (size_t i = next++; i < bitmaps.size(); i = next++) {
             const glm::ivec2 size{pending_[i].region->size};
-            bitmaps[i] = rasterise(pending_[i].art.svg(), size.x, size.y);
+            const std::string& svg = pending_[i].art.svg();
+            const std::string key = first_frame ? fmt::format("{}x{} {}", size.x, size.y, svg) : "";
+            const std::optional<art_cache::Kept> kept = first_frame ? art_cache::find(key) : std::nullopt;
+            bitmaps[i] = kept ? kept->bitmap : rasterise(svg, size.x, size.y);
+            if (first_frame && !kept)
+                art_cache::keep(key, {bitmaps[i]});
+            done[i].test_and_set();
+            done[i].notify_one();
         }
     };
     {
         constexpr size_t most_threads = 4;
         std::vector<std::jthread> threads;
-        while (threads.size() + 1 < std::min(pending_.size(), most_threads))
+        while (threads.size() < std::min(pending_.size(), most_threads))
             threads.emplace_back(work);
-        work();
-    }
-    for (size_t i = 0; i < pending_.size(); ++i) {
-        const auto& [art, region, at] = pending_[i];
-        if (bitmaps[i].pixels.empty()) {
-            report_problem(art.name() + " cannot be drawn");
-            continue;
+        for (size_t i = 0; i < pending_.size(); ++i) {
+            done[i].wait(false);
+            const Bitmap bitmap = std::move(bitmaps[i]);
+            const auto& [art, region, at] = pending_[i];
+            if (bitmap.pixels.empty()) {
+                report_problem(art.name() + " cannot be drawn");
+                continue;
+            }
+            region->opaque = is_opaque(bitmap);
+            write(region->texture, at, bitmap, true);
         }
-        region->opaque = is_opaque(bitmaps[i]);
-        write(region->texture, at, bitmaps[i], true);
     }
     pending_.clear();
 }

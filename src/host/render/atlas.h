@@ -23,7 +23,7 @@ struct Region {
 
 class Atlas {
 public:
-    Atlas() { clear(); }
+    Atlas();
 
     /// `scale` is screen pixels for each pixel of the picture. Its pixels arrive with `upload`.
     const Region& picture(Art art, float scale);
@@ -38,6 +38,7 @@ public:
 private:
     struct Page {
         gl::Texture texture;
+        glm::ivec2 size;
         stbrp_context packer;
         std::vector<stbrp_node> nodes;
     };
@@ -48,7 +49,7 @@ private:
     };
 
     void clear();
-    Page& add_page();
+    Page& add_page(glm::ivec2 size);
     /// Finds room, fills in `region` and returns where its pixels go.
     glm::ivec2 reserve(glm::ivec2 size, Region& region);
 
@@ -57,7 +58,10 @@ private:
     std::unordered_map<std::uint64_t, Region> glyphs_;
     std::vector<Pending> pending_;
     Region white_;
-    float pages_filled_ = 0;
+    float pixels_ = 0;       ///< of all pages
+    float pixels_used_ = 0;  ///< of the pictures and glyphs in the pages
+    /// Until the first frame is drawn, what it needs comes from the disk cache, and goes there.
+    bool uploaded_ = false;
 };
 
 }  // namespace host

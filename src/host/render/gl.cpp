@@ -2,13 +2,75 @@
 
 #include <fmt/core.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <cstring>
+#include <fstream>
 #include <stdexcept>
+
+#include "host/device/assets.h"
 
 namespace host::gl {
 
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path binary_file(const std::string& key) {
+    return cache_folder() / "programs" / fmt::format("{:016x}", std::hash<std::string>{}(key));
+}
+
+/// A file holds the key, the binary's format and the binary.
+bool load_binary(GLuint program, const std::string& key) {
+    std::ifstream file{binary_file(key), std::ios::binary};
+    const std::string bytes{std::istreambuf_iterator<char>{file}, {}};
+    GLenum format = 0;
+    if (bytes.size() <= key.size() + sizeof format || bytes.compare(0, key.size(), key) != 0)
+        return false;
+    std::memcpy(&format, &bytes[key.size()], sizeof format);
+    const size_t binary = key.size() + sizeof format;
+    glProgramBinary(program, format, &bytes[binary], static_cast<GLsizei>(bytes.size() - binary));
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked == GL_TRUE;
+}
+
+void save_binary(GLuint program, const std::string& key) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    std::string binary(std::max(length, 0), '\0');
+    GLenum format = 0;
+    glGetProgramBinary(program, length, &length, &format, binary.data());
+    if (length <= 0 || cache_folder().empty())
+        return;
+
+    // Written aside and renamed, so that another copy of the app never reads half a file.
+    const fs::path file = binary_file(key);
+    const fs::path part = fs::path{file} += fmt::format(".{}", getpid());
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    std::ofstream out{part, std::ios::binary};
+    out << key;
+    out.write(reinterpret_cast<const char*>(&format), sizeof format);
+    out.write(binary.data(), length);
+    out.close();
+    if (out)
+        fs::rename(part, file, error);
+    else
+        fs::remove(part, error);
+}
+
+}  // namespace
+
 Program::Program(std::string_view defines, std::string_view vertex_shader, std::string_view fragment_shader)
     : program_(glCreateProgram()) {
+    // Linking the first program of a run costs the driver some 10 ms, so linked programs are kept on disk.
+    const std::string key = fmt::format(
+        "{}\n{}\n{}\n{}\n{}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+        reinterpret_cast<const char*>(glGetString(GL_VERSION)), defines, vertex_shader, fragment_shader);
+    if (load_binary(program_, key))
+        return;
     for (const auto& [kind, body] :
          {std::pair{GL_VERTEX_SHADER, vertex_shader}, {GL_FRAGMENT_SHADER, fragment_shader}}) {
         const std::string source =
@@ -27,7 +89,9 @@ Program::Program(std::string_view defines, std::string_view vertex_shader, std::
         glAttachShader(program_, shader);
         glDeleteShader(shader);
     }
+    glProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(program_);
+    save_binary(program_, key);
 }
 
 void attribute(GLuint location, GLint count, GLenum type, GLsizei stride, size_t offset) {

@@ -1,5 +1,7 @@
 #include "host/render/renderer.h"
 
+#include <malloc.h>
+
 #include "host/scene/world.h"
 #include "host/ui/canvas.h"
 
@@ -8,8 +10,11 @@ namespace host {
 int Renderer::draw() {
     const bool new_scene = std::exchange(scene_loads_, World::get().loads()) != World::get().loads();
     batch_.atlas.tidy(new_scene);
-    if (new_scene)
+    if (new_scene) {
         models_.tidy();
+        // The heap keeps what the last scene freed unless asked to give it back.
+        malloc_trim(0);
+    }
 
     calls_ = 0;
     const Rgba background = Camera::main ? Camera::main->background : Rgba{0, 0, 0};

@@ -32,15 +32,18 @@ Store::~Store() {
 }
 
 int Store::get_int(std::string_view key, int fallback) const {
+    note_read(key);
     return read(values_, key, fallback);
 }
 
 float Store::get_float(std::string_view key, float fallback) const {
+    note_read(key);
     const float value = read(values_, key, fallback);
     return std::isfinite(value) ? value : fallback;
 }
 
 std::string Store::get_string(std::string_view key, std::string fallback) const {
+    note_read(key);
     return read(values_, key, std::move(fallback));
 }
 

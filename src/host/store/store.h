@@ -25,7 +25,10 @@ public:
     explicit Store(const std::optional<std::filesystem::path>& file);
     ~Store();
 
-    bool has(std::string_view key) const { return values_.contains(key); }
+    bool has(std::string_view key) const {
+        note_read(key);
+        return values_.contains(key);
+    }
     /// A missing key, or a value of another type, reads as the fallback.
     int get_int(std::string_view key, int fallback = 0) const;
     float get_float(std::string_view key, float fallback = 0) const;
@@ -51,7 +54,15 @@ public:
 
     const SavedValues& values() const { return values_; }
 
+    /// For tools that want to know every key the app looks at: while set, each read adds its key.
+    std::set<std::string, std::less<>>* keys_read = nullptr;
+
 private:
+    void note_read(std::string_view key) const {
+        if (keys_read)
+            keys_read->emplace(key);
+    }
+
     SavedValues values_;
     std::set<std::string, std::less<>> changed_;
     std::unique_ptr<SaveFile> file_;

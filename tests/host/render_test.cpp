@@ -1,0 +1,123 @@
+// Art in the atlas and the caches behind a quick start: what is drawn must not depend on where it came from.
+#include <fstream>
+
+#include "host/render/painter.h"
+#include "support/game.h"
+
+namespace {
+
+using namespace host;
+namespace fs = std::filesystem;
+
+// As bytes r, g, b, a.
+constexpr std::uint32_t red = 0xff0000ff;
+constexpr std::uint32_t blue = 0xffff0000;
+constexpr std::uint32_t green = 0xff00ff00;
+constexpr std::uint32_t yellow = 0xff00ffff;
+constexpr std::uint32_t white = 0xffffffff;
+
+/// A colour in each quarter, so that the picture shows which part of the atlas was read.
+Art quarters(const std::string& name) {
+    return Art::generated(name, [] {
+        return R"(<svg viewBox="0 0 200 100"><rect width="100" height="50" fill="#ff0000"/>)"
+               R"(<rect x="100" width="100" height="50" fill="#0000ff"/>)"
+               R"(<rect y="50" width="100" height="50" fill="#00ff00"/>)"
+               R"(<rect x="100" y="50" width="100" height="50" fill="#ffff00"/></svg>)";
+    });
+}
+
+/// A picture large enough for a page of its own over the bottom half, and a small one above it.
+void build_quarters() {
+    add_canvas().add<Sketch>([](Painter& painter) {
+        painter.picture(quarters("test/large quarters"), Area{{-360, -640}, {360, 0}});
+        painter.picture(quarters("test/small quarters"), Area{{-100, 100}, {100, 200}});
+    });
+}
+
+std::uint32_t pixel(const Bitmap& bitmap, int x, int y) {
+    std::uint32_t colour = 0;
+    std::memcpy(&colour, &bitmap.pixels[(static_cast<size_t>(y) * bitmap.width + x) * 4], sizeof colour);
+    return colour;
+}
+
+/// The quarters of the large picture, then of the small one, each in reading order.
+std::vector<std::uint32_t> quarters_seen(test::Game& game) {
+    const Bitmap bitmap = game.display().capture();
+    std::vector<std::uint32_t> seen;
+    for (const auto [x, y] : {std::pair{180, 800},
+                              {540, 800},
+                              {180, 1120},
+                              {540, 1120},
+                              {310, 465},
+                              {410, 465},
+                              {310, 515},
+                              {410, 515}})
+        seen.push_back(pixel(bitmap, x, y));
+    return seen;
+}
+
+const auto as_drawn = testing::ElementsAre(red, blue, green, yellow, red, blue, green, yellow);
+
+TEST(Atlas, ArtLeftWithItsSceneIsDrawnAgainWhenTheSceneComesBack) {
+    test::Fixture game{build_quarters};
+    EXPECT_THAT(quarters_seen(game), as_drawn);
+    const Bitmap first = game.display().capture();
+
+    game.load("Other");
+    game.display().draw();
+    game.load("Fixture");
+    EXPECT_THAT(quarters_seen(game), as_drawn);
+    EXPECT_EQ(game.display().capture().pixels, first.pixels);
+}
+
+class Caches : public testing::Test {
+protected:
+    Caches() { setenv("XDG_CACHE_HOME", (folder_ / "").c_str(), 1); }
+    ~Caches() override { unsetenv("XDG_CACHE_HOME"); }
+
+    std::vector<fs::path> files_in(std::string_view kind) const {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator{folder_ / "zumbalo" / std::string{kind}})
+            files.push_back(entry.path());
+        std::ranges::sort(files, std::greater{}, [](const fs::path& file) { return fs::file_size(file); });
+        return files;
+    }
+
+    static std::vector<std::uint32_t> start_and_look() {
+        test::Fixture game{build_quarters};
+        return quarters_seen(game);
+    }
+
+    test::TempDir folder_;
+};
+
+TEST_F(Caches, AWarmStartDrawsWhatWasKept) {
+    ASSERT_THAT(start_and_look(), as_drawn);
+    ASSERT_FALSE(files_in("programs").empty());
+    const fs::path large = files_in("art").front();
+
+    // A kept picture stands in for rasterising: repainted white, it comes out white.
+    {
+        std::fstream file{large, std::ios::in | std::ios::out | std::ios::binary};
+        constexpr std::streamoff header = 24;  // a check, the size and a point
+        file.seekp(header);
+        const std::vector<std::uint32_t> pixels((fs::file_size(large) - header) / 4, white);
+        file.write(reinterpret_cast<const char*>(pixels.data()),
+                   static_cast<std::streamsize>(pixels.size() * 4));
+    }
+    EXPECT_THAT(start_and_look(), testing::ElementsAre(white, white, white, white, red, blue, green, yellow));
+}
+
+TEST_F(Caches, DamagedFilesAreMadeAgain) {
+    ASSERT_THAT(start_and_look(), as_drawn);
+    for (const std::string_view kind : {"programs", "art"}) {
+        for (const fs::path& file : files_in(kind)) {
+            fs::resize_file(file, fs::file_size(file) / 2);
+            std::ofstream{file, std::ios::app} << "not what was written";
+        }
+    }
+    EXPECT_THAT(start_and_look(), as_drawn);
+    EXPECT_THAT(start_and_look(), as_drawn);
+}
+
+}  // namespace

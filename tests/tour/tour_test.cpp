@@ -458,7 +458,9 @@ void play_tournament(Tour& tour, int games) {
             const std::string scene = host::scene_name();
             return scene != "menu" && !scene.starts_with("TournamentScene");
         })) << "no game began";
-        tour.play_to_end(300);
+        // Humans alone, all played well, take their time: two tanks left in far corners can duel for
+        // minutes on end.
+        tour.play_to_end(600);
         ASSERT_TRUE(tour.wait_until(10, [] { return host::scene_name().starts_with("TournamentScene"); }))
             << "no score screen after " << host::scene_name();
     }

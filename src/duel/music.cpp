@@ -11,6 +11,8 @@ void VoGameBGM::on_create() {
     kept_ = keep_first(instance, *this);
     if (!kept_)
         object().destroy_now();
+    else
+        shell::dismiss_others(owner);
 }
 
 void VoGameBGM::on_start() {

@@ -42,7 +42,8 @@ void dismiss_manager() {
 // AAManager
 
 void AAManager::on_create() {
-    keep_first(instance, *this);
+    if (keep_first(instance, *this))
+        shell::dismiss_others(owner);
 }
 
 void AAManager::on_start() {

@@ -1,6 +1,7 @@
 #include "shell/hub.h"
 
 #include "shell/global_value.h"
+#include "shell/sub_games.h"
 
 namespace shell {
 
@@ -38,6 +39,10 @@ void changeText::on_start() {
 
 void MainUIManager::on_start() {
     instance = this;
+    // Some roads home pass through another sub-game's menus, whose way out does not know what the first
+    // one kept: its music would play on over the hub's.
+    for (const SubGame game : {SubGame::duel, SubGame::toss, SubGame::hook})
+        dismiss(game);
     Select(entries.back());
     CoinText->set_number(hub_coins);
     for (const Entry& entry : entries) {

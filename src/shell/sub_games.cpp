@@ -11,6 +11,13 @@ void dismiss(SubGame game) {
     }
 }
 
+void dismiss_others(SubGame game) {
+    for (const SubGame other : {SubGame::duel, SubGame::toss, SubGame::hook}) {
+        if (other != game)
+            dismiss(other);
+    }
+}
+
 bool round_is_running() {
     return std::ranges::any_of(find_all<RoundInPlay>(), &RoundInPlay::round_is_running);
 }

@@ -16,6 +16,9 @@ public:
 
 /// Destroys what that sub-game kept, if it kept anything.
 void dismiss(SubGame game);
+/// Destroys what every other sub-game kept. A sub-game's kept object calls it once it is kept: roads
+/// through another game's menus can bring the first one's music along.
+void dismiss_others(SubGame game);
 
 /// Inherit this beside `Component`, on an active object, in a scene whose back key waits for the round to
 /// end.

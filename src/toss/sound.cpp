@@ -7,6 +7,8 @@ using namespace host;
 void BGMusic::on_create() {
     if (!keep_first(instance, *this))
         object().destroy_now();
+    else
+        shell::dismiss_others(owner);
 }
 
 void PelloGameMusic::on_create() {

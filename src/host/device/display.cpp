@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "host/device/drivers.h"
 #include "host/device/screen.h"
 #include "host/render/renderer.h"
 
@@ -157,6 +158,7 @@ Display::Display(const std::optional<WindowDef>& window)
     parts_->context.reset(SDL_GL_CreateContext(parts_->window.get()));
     if (!parts_->context)
         fail("no OpenGL ES 3");
+    keep_graphics_drivers();
     SDL_GL_SetSwapInterval(window ? 1 : 0);
     parts_->has_gpu = !std::strstr(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "pipe");
 }

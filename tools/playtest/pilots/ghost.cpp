@@ -16,9 +16,11 @@ private:
     static constexpr Vec2 yard_half{6.3f, 4.3f};
 
     void play_seat(const Seat& seat) override {
-        if (const Ref<Object>& player = seat.player())
-            run_from_ghosts(seat, player->position2d());
-        else if (GhostAiPlayer* ghost = own_ghost(seat.colour))
+        if (const Ref<Object>& player = seat.player()) {
+            // Among humans alone only the first flees; the others stand and wait for a ghost.
+            if (leads_the_humans(seat.colour))
+                run_from_ghosts(seat, player->position2d());
+        } else if (GhostAiPlayer* ghost = own_ghost(seat.colour))
             hunt(seat, ghost->object().position2d());
     }
 

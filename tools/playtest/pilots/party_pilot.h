@@ -38,6 +38,21 @@ protected:
 
     virtual void play_seat(const Seat& seat) = 0;
 
+    /// Seats that all play well can hold each other off for ever in a game that only a last survivor
+    /// ends. True while a bot is still in, or for the first human still in.
+    bool leads_the_humans(party::Colour colour) const {
+        std::optional<party::Colour> first_human;
+        for (const party::Colour each : party::all_colours) {
+            if (!game.Player[each])
+                continue;
+            if (game.seating.is_bot(each))
+                return true;
+            if (!first_human && game.seating.is_human(each))
+                first_human = each;
+        }
+        return first_human == colour;
+    }
+
     Controller& game;
 };
 

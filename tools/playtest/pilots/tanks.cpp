@@ -171,7 +171,26 @@ private:
         Vec2 last_place{1000};
         Roads roads;
         double surveyed_at = -1;
+        Vec2 anchor{1000};         // where it was when `anchored_at` began
+        double anchored_at = 0;    // game seconds
+        double escape_until = -1;  // game seconds: till then it makes for the middle of the arena
     };
+
+    /// A tank that has stayed within a small circle for a while is caught in a corner: it makes for the
+    /// middle of the arena for a moment, and hunts again from there.
+    static bool caught(Driver& driver, Vec2 place) {
+        constexpr float circle = 0.6f;  // units
+        constexpr double patience = 6;  // game seconds
+        constexpr double escape = 2.5;  // game seconds
+        if (glm::distance(place, driver.anchor) > circle) {
+            driver.anchor = place;
+            driver.anchored_at = game_time();
+        } else if (game_time() - driver.anchored_at > patience) {
+            driver.escape_until = game_time() + escape;
+            driver.anchored_at = game_time();
+        }
+        return game_time() < driver.escape_until;
+    }
 
     void play_seat(const Seat& seat) override {
         const Ref<Object>& player = seat.player();
@@ -200,6 +219,10 @@ private:
             driver.since_tap > 0.35f && game_time() - last_shot_at_ > 0.3) {
             tap(seat, driver);
             last_shot_at_ = game_time();
+            return;
+        }
+        if (caught(driver, player->position2d())) {
+            drive_to(seat, driver, tank, Vec2{0}, false);
             return;
         }
         const std::optional<Vec2> goal = goal_of(tank, enemy);

@@ -1,6 +1,7 @@
 #include "host/device/assets.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -53,6 +54,22 @@ fs::path cache_folder() {
         return fs::path{cache} / "zumbalo";
     const char* home = std::getenv("HOME");
     return home && *home ? fs::path{home} / ".cache" / "zumbalo" : fs::path{};
+}
+
+bool write_whole(const fs::path& file, std::initializer_list<std::string_view> parts) {
+    // Written aside and renamed.
+    const fs::path aside = fs::path{file} += "." + std::to_string(getpid());
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    std::ofstream out{aside, std::ios::binary};
+    for (const std::string_view part : parts)
+        out.write(part.data(), static_cast<std::streamsize>(part.size()));
+    out.close();
+    if (out)
+        fs::rename(aside, file, error);
+    if (!out || error)
+        fs::remove(aside, error);
+    return out && !error;
 }
 
 fs::path default_save_file() {

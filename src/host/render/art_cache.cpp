@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -59,21 +58,10 @@ std::optional<Kept> find(const std::string& key) {
 void keep(const std::string& key, const Kept& kept) {
     if (folder().empty() || kept.bitmap.pixels.empty())
         return;
-    // Written aside and renamed, so that another copy of the app never reads half a file.
-    const fs::path file = file_for(key);
-    const fs::path part = fs::path{file} += fmt::format(".{}", getpid());
-    std::error_code error;
-    fs::create_directories(folder(), error);
-    std::ofstream out{part, std::ios::binary};
     const Header header{check_for(key), {kept.bitmap.width, kept.bitmap.height}, kept.point};
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(reinterpret_cast<const char*>(kept.bitmap.pixels.data()),
-              static_cast<std::streamsize>(kept.bitmap.pixels.size()));
-    out.close();
-    if (out)
-        fs::rename(part, file, error);
-    else
-        fs::remove(part, error);
+    write_whole(file_for(key),
+                {{reinterpret_cast<const char*>(&header), sizeof header},
+                 {reinterpret_cast<const char*>(kept.bitmap.pixels.data()), kept.bitmap.pixels.size()}});
 }
 
 void make_room() {

@@ -14,9 +14,10 @@
 namespace host {
 namespace {
 
-// The software driver clears a whole page when it is made, so a page costs its size in memory at once.
+// The software driver clears a whole page when it is made, so a page costs its size in memory at once. Half
+// a square of 2048 holds what most scenes show, and keeps the draw calls few.
 // A large picture gets a page of its own, just its size, so that the shared pages stay few.
-constexpr int page_side = 1024;
+constexpr glm::ivec2 page_size{2048, 1024};
 constexpr float longest_side = 1600;  // pixels; a larger picture is stretched
 constexpr int margin = 1;
 // Between frames, more than this many pixels of pages means that a zoom is asking for sizes without end.
@@ -86,10 +87,10 @@ void Atlas::clear() {
     pictures_.clear();
     glyphs_.clear();
     pages_.resize(std::min<size_t>(pages_.size(), 1));
-    pixels_ = pages_.empty() ? 0 : static_cast<float>(page_side * page_side);
+    pixels_ = pages_.empty() ? 0 : static_cast<float>(page_size.x * page_size.y);
     pixels_used_ = 0;
-    Page& first = pages_.empty() ? add_page(glm::ivec2{page_side}) : *pages_.front();
-    stbrp_init_target(&first.packer, page_side, page_side, first.nodes.data(), page_side);
+    Page& first = pages_.empty() ? add_page(page_size) : *pages_.front();
+    stbrp_init_target(&first.packer, page_size.x, page_size.y, first.nodes.data(), page_size.x);
 
     const glm::ivec2 at = reserve({1, 1}, white_);
     write(white_.texture, at, {1, 1, {255, 255, 255, 255}}, true);
@@ -98,14 +99,16 @@ void Atlas::clear() {
 
 void Atlas::tidy(bool new_scene) {
     // A new scene keeps the first page only if the last one left it mostly free.
-    if (new_scene ? pages_.size() > 1 || pixels_used_ > 0.35f * page_side * page_side : pixels_ > most_pixels)
+    if (new_scene ? pages_.size() > 1 || pixels_used_ > 0.35f * page_size.x * page_size.y
+                  : pixels_ > most_pixels)
         clear();
 }
 
 glm::ivec2 Atlas::reserve(glm::ivec2 size, Region& region) {
     stbrp_rect room{.w = size.x + 2 * margin, .h = size.y + 2 * margin};
-    const glm::ivec2 shared_size{page_side};
-    const bool shared = room.w * room.h <= page_side * page_side / 8 && std::max(room.w, room.h) <= page_side;
+    const glm::ivec2 shared_size = page_size;
+    const bool shared =
+        room.w * room.h <= page_size.x * page_size.y / 8 && room.w <= page_size.x && room.h <= page_size.y;
     Page* page = nullptr;
     for (const auto& known : pages_) {
         if (shared && known->size == shared_size && stbrp_pack_rects(&known->packer, &room, 1)) {

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <unistd.h>
-
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -45,20 +43,9 @@ void save_binary(GLuint program, const std::string& key) {
     if (length <= 0 || cache_folder().empty())
         return;
 
-    // Written aside and renamed, so that another copy of the app never reads half a file.
-    const fs::path file = binary_file(key);
-    const fs::path part = fs::path{file} += fmt::format(".{}", getpid());
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    std::ofstream out{part, std::ios::binary};
-    out << key;
-    out.write(reinterpret_cast<const char*>(&format), sizeof format);
-    out.write(binary.data(), length);
-    out.close();
-    if (out)
-        fs::rename(part, file, error);
-    else
-        fs::remove(part, error);
+    write_whole(binary_file(key), {key,
+                                   {reinterpret_cast<const char*>(&format), sizeof format},
+                                   {binary.data(), static_cast<size_t>(length)}});
 }
 
 }  // namespace

@@ -1,7 +1,4 @@
 // Art in the atlas and the caches behind a quick start: what is drawn must not depend on where it came from.
-#include <dlfcn.h>
-#include <link.h>
-
 #include <fstream>
 
 #include "host/render/painter.h"
@@ -37,18 +34,6 @@ void build_quarters() {
     });
 }
 
-/// The graphics driver keeps some memory to the end of the process, which the leak checker forgives only if
-/// it can still name the driver then: so it and the libraries it loaded stay loaded.
-void keep_driver_loaded() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* module, size_t, void*) {
-            if (*module->dlpi_name)
-                dlopen(module->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
-
 std::uint32_t pixel(const Bitmap& bitmap, int x, int y) {
     std::uint32_t colour = 0;
     std::memcpy(&colour, &bitmap.pixels[(static_cast<size_t>(y) * bitmap.width + x) * 4], sizeof colour);
@@ -58,7 +43,6 @@ std::uint32_t pixel(const Bitmap& bitmap, int x, int y) {
 /// The quarters of the large picture, then of the small one, each in reading order.
 std::vector<std::uint32_t> quarters_seen(test::Game& game) {
     const Bitmap bitmap = game.display().capture();
-    keep_driver_loaded();
     std::vector<std::uint32_t> seen;
     for (const auto [x, y] : {std::pair{180, 800},
                               {540, 800},

@@ -73,7 +73,7 @@ struct Arrows {
 };
 
 /// A card with arrows on both sides of a picture. Returns the picture.
-Sprite& add_picker(Object& parent, std::string name, std::string_view heading, Paint paint, Vec2 at,
+Sprite& add_picker(Object& parent, const std::string& name, std::string_view heading, Paint paint, Vec2 at,
                    Vec2 picture_size, Global& global, const Arrows& arrows) {
     Object& card = kit::add_panel(parent, name + "Card", picture_size + Vec2{170, 120}, {at});
     kit::add_ribbon(card, name + "Heading", heading, {260, 64}, paint, {{0, -4}, anchor::top});

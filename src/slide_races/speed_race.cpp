@@ -260,8 +260,10 @@ Routine AiBehaviour::Kill() {
 
 std::vector<std::string> GetNameOnCreated::names(std::string_view text) {
     std::vector<std::string> all;
-    for (const auto line : std::views::split(text, '\n')) {
-        std::string name{line.begin(), line.end()};
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        std::string name{text.substr(0, end)};
+        text.remove_prefix(std::min(end + 1, text.size()));
         std::erase(name, '\r');
         // An empty line, such as the one after a final line feed, is no name.
         if (!name.empty())

@@ -7,7 +7,6 @@
 namespace slide_races {
 
 using namespace host;
-using kit::Place;
 using shell::Service;
 
 namespace {

@@ -30,7 +30,7 @@ TEST(NinjaGame, AHazardHurtsThreeTimesAsMuchAsASword) {
     Object& torso = *red.TorsoObject;
     const float damage = torso.get<PartScript>().Damage;
 
-    const auto strike = [&](std::string tag) {
+    const auto strike = [&](const std::string& tag) {
         const float before = red.Health;
         Object& blade =
             spawn({"Blade",

@@ -4,7 +4,6 @@
 namespace {
 
 using namespace party_vehicles;
-using party::Colour;
 using enum party::Colour;
 
 class SoccerGame : public test::PartyGame {

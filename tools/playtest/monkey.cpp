@@ -131,7 +131,8 @@ std::optional<std::string> Monkey::step() {
         ++visits_[scene_name()];
     }
     try {
-        const std::string scene = scene_name();
+        const std::string scene =
+            scene_name();  // NOLINT(performance-unnecessary-copy-initialization): acting may change it
         std::string what = act();
         if (def_.draw_every_seconds > 0 && real_time() - last_drawn_ >= def_.draw_every_seconds) {
             session_.display().capture();

@@ -53,6 +53,7 @@ void add_horizon() {
     Object& horizon = add_object("Horizon");
     horizon.layer = horizon_layer;
     std::vector<Vec2> ring;
+    ring.reserve(24);
     for (int i = 0; i < 24; ++i)
         ring.push_back(direction(15.0f * i) * horizon_radius);
     horizon.add<Collider2D>(Fence{ring, true});

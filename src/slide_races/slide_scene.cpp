@@ -16,10 +16,6 @@ using shell::Service;
 
 namespace {
 
-const std::array<Rgba, PlayerController::skin_count> skins{
-    kit::yellow.base, kit::red.base,  kit::blue.base, kit::green.base, kit::orange.base,
-    kit::violet.base, kit::cyan.base, kit::pink.base, kit::snow.base};
-
 const std::vector<Rgba> name_colours{kit::white,    kit::yellow.base, rgb(0xa8f3ff),
                                      rgb(0xffd0e6), rgb(0xc9ffb0),    rgb(0xffe0b8)};
 
@@ -54,8 +50,7 @@ void add_player(Race& race) {
     follower.set_percent(0);
 
     kit::RingRider rider = kit::add_ring_rider(
-        centre, "Character", {.ring = skins[0], .figure = kit::red.base, .size = rider_size},
-        seat_on_slide(level));
+        centre, "Character", {.figure = kit::red.base, .size = rider_size}, seat_on_slide(level));
     Object& body = rider.root;
     body.tag = "Player";
     body.add<Body3D>(Body3DDef{.kinematic = true, .use_gravity = false, .free_rotation = Vec3{0}});
@@ -75,7 +70,8 @@ void add_player(Race& race) {
     player.animator = rider.moves;
     player.bubbleParticles = rider.spray;
     player.cube = rider.ring;
-    player.cubeMaterial = skins;
+    player.cubeMaterial = ring_skins();
+    player.cube->material = ring_skins()[0].material;
     player.service = race.service;
     player.name_Player = kit::add_name_tag(body, "", 0.92f, kit::yellow.base);
     player.name_Player->size = 0.24f;
@@ -111,7 +107,7 @@ void add_ai_riders(Race& race) {
     AIManager& manager = holder.add<AIManager>();
     manager.initialPercent = level.grid_start;
     manager.percentStep = level.grid_step;
-    manager.materials = {skins.begin(), skins.end()};
+    manager.materials = {ring_skins().begin(), ring_skins().end()};
     manager.aiNames = {nicknames.begin(), nicknames.end()};
     manager.aiNamesColors = name_colours;
 
@@ -119,11 +115,9 @@ void add_ai_riders(Race& race) {
         Object& lane = holder.add_child(fmt::format("Lane{}", i));
         SplineFollower& follower = lane.add<SplineFollower>(level.spline);
         // Every AI rider bears this name, so that the finish board counts each of them.
-        kit::RingRider rider = kit::add_ring_rider(lane, "AI_00",
-                                                   {.ring = skins[i % skins.size()],
-                                                    .figure = ai_figures[i % ai_figures.size()],
-                                                    .size = rider_size},
-                                                   seat_on_slide(level));
+        kit::RingRider rider = kit::add_ring_rider(
+            lane, "AI_00", {.figure = ai_figures[i % ai_figures.size()], .size = rider_size},
+            seat_on_slide(level));
         Object& body = rider.root;
         body.tag = "AI";
         body.add<Body3D>(Body3DDef{.kinematic = true, .use_gravity = false});

@@ -273,6 +273,20 @@ TEST(SlideRace, SkinsAreBoughtWithCoinsOrAVideo) {
     EXPECT_TRUE(test::can_tap("SetGame"));
 }
 
+TEST(SlideRace, EveryRingWearsAPictureOfItsOwnAndTheNameTakesItsColour) {
+    SlideRace game;
+    game.enter();
+    std::set<std::string> patterns;
+    for (int i = 0; i < shell::SkinPicker::skin_count; ++i) {
+        const host::Material& worn = player().cube->material;
+        ASSERT_TRUE(worn.pattern);
+        patterns.insert(worn.pattern.name());
+        EXPECT_EQ(player().name_Player->colour, slide_races::ring_skins()[i].colour);
+        game.tap_through({"ChangeColor"});
+    }
+    EXPECT_EQ(patterns.size(), shell::SkinPicker::skin_count);
+}
+
 TEST(SlideRace, CoinsFromAVideoWatchedDuringTheRaceAreKept) {
     SlideRace game({.offers = {.videos = true}});
     game.enter();

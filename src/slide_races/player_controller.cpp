@@ -93,7 +93,7 @@ void PlayerController::StartFlying() {
     parentFollower->rotation_offset = Vec3{0};
     object().set_parent(nullptr);
     rig->set_def(rider_body(false, false));
-    rig->set_velocity(object().forward() * flySpeed - object().up() * fallingSpeed);
+    rig->set_velocity(object().forward() * flySpeed - axis::up * fallingSpeed);
     object().move(Vec3{0, 1, 0});
     object().set_local_euler({0, object().local_euler().y, 0});
 

@@ -186,6 +186,8 @@ void FinishPointTrigger::FinishBehaviour() {
     }
     SF->remove();
     rb->set(&Body3DDef::kinematic, false);
+    // Flung, but it stays sitting in its ring: a rider that tumbled would come to rest upside down.
+    rb->set(&Body3DDef::free_rotation, Vec3{0});
     rb->add_force(push);
     rb->add_force({dice().range(-300.0f, 300.0f), 0, 0});
     start(finish());

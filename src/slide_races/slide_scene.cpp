@@ -163,6 +163,7 @@ void add_cameras(Race& race, Camera& camera) {
     brain.field_of_view = GameController::menu_lens;
     brain.set_enabled(false);
     race.game.cameraBrain = brain;
+    target.get<CameraTarget>().camera = brain;
 
     const Spline::Frame start = level.spline->at_distance(0);
     Object& menu_view = add_object("CameraMenuPosition");
@@ -299,16 +300,20 @@ void add_result_buttons(Object& panel, Race& race, std::string_view again) {
 void add_level_complete(Object& canvas, Race& race, Leaderboard& board) {
     CanvasGroup& group = add_screen(canvas, "LEVELCOMPLETE");
     race.game.LEVELCOMPLETE = group;
-    Object& panel = kit::add_panel(group.object(), "Panel", {620, 760}, {{0, -220}});
+    // Below the middle of the screen, where the camera keeps the rider in the pool, and compact: two
+    // columns of three places, the reward beside the video button.
+    Object& panel = kit::add_panel(group.object(), "Panel", {660, 480}, {{0, -380}});
     kit::add_ribbon(panel, "Heading", "到达终点！", {380, 96}, kit::green, {{0, -4}, anchor::top});
+    constexpr int per_column = 3;
     for (int row = 0; row < Leaderboard::rows; ++row) {
+        const float column = static_cast<float>(row / per_column);
         board.list[row] = kit::add_label(
             panel, fmt::format("Row{}", row + 1), "",
-            TextStyle{.size = 36, .colour = kit::ink, .border = 0, .align = Align::left, .max_width = 480},
-            {{-240, 270 - 62.0f * row}});
+            TextStyle{.size = 32, .colour = kit::ink, .border = 0, .align = Align::left, .max_width = 290},
+            {{-290 + 310 * column, 140 - 48.0f * static_cast<float>(row % per_column)}});
     }
-    kit::add_label(panel, "Reward", "+100 金币", kit::outlined(44, kit::yellow.base), {{0, -135}});
-    race.game.v2 = add_video_button(panel, race, "WinVideo", {{0, -210}}).object();
+    kit::add_label(panel, "Reward", "+100 金币", kit::outlined(44, kit::yellow.base), {{-170, -40}});
+    race.game.v2 = add_video_button(panel, race, "WinVideo", {{140, -40}}).object();
     add_result_buttons(panel, race, "再来一次");
 }
 

@@ -77,6 +77,24 @@ void Water::on_trigger_stay_3d(Collider3D& other) {
         other.body()->add_force(axis::up * floatingForce * std::abs(depth));
 }
 
+void RaceSounds::on_frame() {
+    using Mode = PlayerController::CONTROLMODE;
+    using State = GameController::GameState;
+    const auto was = static_cast<Mode>(std::exchange(mode_, static_cast<int>(player->controlMode)));
+    const auto before =
+        static_cast<State>(std::exchange(state_, static_cast<int>(*GameController::gameState)));
+    const Mode mode = player->controlMode;
+    const State state = *GameController::gameState;
+    if (state == State::GAME && was == Mode::ROAD && mode == Mode::FLY)
+        play_sound(takeOff);
+    if (state == State::GAME && was == Mode::FLY && mode == Mode::ROAD)
+        play_sound(landing, 0.6f);
+    if (before == State::GAME && state == State::LEVELCOMPLETE)
+        play_sound(won);
+    if (before == State::GAME && state == State::GAMEOVER)
+        play_sound(lost);
+}
+
 void CameraController::on_start() {
     initialOffset = object().position() - target->position();
 }

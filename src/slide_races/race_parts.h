@@ -95,6 +95,23 @@ private:
     host::Vec3 race_aim_;
 };
 
+/// The race's sounds beside its countdown: a whoosh at every take-off, a splash at every landing, and a
+/// jingle for the result.
+class RaceSounds : public host::Component {
+public:
+    host::Ref<PlayerController> player;
+    host::Clip takeOff = "kit/whoosh";
+    host::Clip landing = "kit/splash";
+    host::Clip won = "kit/win";
+    host::Clip lost = "kit/lose";
+
+    void on_frame() override;
+
+private:
+    int mode_ = 0;
+    int state_ = 0;
+};
+
 /// Keeps an effect playing while the game is paused.
 class IgnoreTimeScale : public host::Component {
 public:

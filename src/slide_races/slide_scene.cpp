@@ -343,6 +343,7 @@ void add_sound(Race& race, Camera& camera) {
     race.game.camera_main = source;
     race.game.didi = "slide_races/didi";
     race.game.go = "slide_races/go";
+    camera.object().add<RaceSounds>().player = race.player;
     kit::add_music("slide_races/tune");
 }
 

@@ -64,8 +64,11 @@ TEST(SlideRace, IsWonFromTheHubTwiceInARowWithTheRidersBackOnTheGrid) {
 
     for (int race = 1; race <= 2; ++race) {
         SCOPED_TRACE(race);
+        game.take_sounds();
         game.ride_to_the_end();
         EXPECT_EQ(state(), State::LEVELCOMPLETE);
+        game.run_frames(1);
+        EXPECT_THAT(game.take_sounds(), testing::IsSupersetOf({"slide_races/go", "kit/whoosh", "kit/win"}));
         // The pilot bursts the riders it draws level with on the way.
         EXPECT_GE(shell::hub_coins, (100 + AIController::burst_reward) * race);
         EXPECT_THAT(test::text_of("LEVELCOMPLETE/Panel/Row1"), testing::StartsWith(" 第1："));

@@ -170,6 +170,10 @@ void add_cameras(Race& race, Camera& camera) {
     menu_view.set_position(start.position + start.rotation * Vec3{1.6f, -0.9f, 4.6f});
     menu_view.look_at(start.position + start.rotation * Vec3{0.2f, -level.tube.radius + 1.3f, 0});
     race.game.cameraMenuPosition = menu_view;
+    Object& start_view = add_object("CameraStartPosition");
+    start_view.set_position(start.position + start.rotation * Vec3{0, 7, -13});
+    start_view.look_at(start.position + start.rotation * Vec3{0, -level.tube.radius, 14});
+    race.game.cameraStartPosition = start_view;
 
     const Vec3 pool = level.pool();
     const Vec3 end = level.spline->at_distance(level.slide_end).position;

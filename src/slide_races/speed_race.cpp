@@ -95,6 +95,17 @@ void Global_newFly::mm() {
     load_scene("NewFlyBoyGirl");
 }
 
+void SpeedSounds::on_frame() {
+    if (!std::exchange(started_, *Global_newFly::GameStarted) && started_)
+        play_sound(start);
+    if (std::exchange(knocked_, *Global_newFly::Killed) < knocked_)
+        play_sound(knock, 0.8f);
+    if (std::exchange(finished_, *Global_newFly::PlayerFinished) < finished_)
+        play_sound(finish, 0.5f);
+    if (!std::exchange(won_, *Global_newFly::OurPlayerFinishLvl > 0) && won_)
+        play_sound(won);
+}
+
 void SetNameAsText::on_frame() {
     object().get<Label>().set_text(saved_name_under(name_key, "你 的 名 字"));
 }
@@ -186,6 +197,8 @@ void FinishPointTrigger::FinishBehaviour() {
     }
     SF->remove();
     rb->set(&Body3DDef::kinematic, false);
+    // Flung, but it stays sitting in its ring: a rider that tumbled would come to rest upside down.
+    rb->set(&Body3DDef::free_rotation, Vec3{0});
     rb->add_force(push);
     rb->add_force({dice().range(-300.0f, 300.0f), 0, 0});
     start(finish());

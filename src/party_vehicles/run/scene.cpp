@@ -169,6 +169,11 @@ void add_camera_parts(RunGameController& controller, const CourseTheme& theme) {
                 painter.gradient(painter.visible_area(), theme.sky_top, theme.sky_bottom);
             },
             kit::layer::sky);
+    if (theme.light) {
+        Sprite& light = camera.add_child("Light", Vec3{theme.light_at, 19})
+                            .add<Sprite>(theme.light, kit::above(kit::layer::sky, 1));
+        light.size = Vec2{theme.light_size};
+    }
     Object& edges = camera.add_child("Edges", Vec3{0, 0, 10});
     edges.add<Body2D>(Body2DDef{.kinematic = true});
     // Triggers, which a bot's rays do not see: they would see the strips through the ground.

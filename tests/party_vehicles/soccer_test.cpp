@@ -72,6 +72,7 @@ TEST_F(Soccer, ThreeGoalsWinAtOnceAndALateGoalCountsForNothing) {
     EXPECT_GT(game().time, 100);
     EXPECT_TRUE(game().WinObject[red]->active());
     EXPECT_TRUE(game().WinObject[yellow]->active());
+    EXPECT_FALSE(game().GoalAnimation[0]->active());  // the panel alone, not the celebration behind it
     EXPECT_EQ(points(red), 3);
     EXPECT_EQ(points(blue), 0);
     game().BlueGoal();

@@ -258,7 +258,9 @@ void add_runner(const party::Match<RunGameController>& match, Colour colour) {
         .add("RunAnimation", kit::clip(figure, kit::moves::run));
     controller.AnimList.emplace_back(animation);
     controller.Player[colour] = object;
-    party::add_you_marker(object, colour, runner_height);
+    // Neighbours on the grid stand close: every other bubble floats higher, so that none hides another.
+    party::add_you_marker(object, colour,
+                          runner_height + 0.7f * static_cast<float>(party::slot_of(colour) % 2));
     party::add_seat_button(match.hud, controller, colour, "PlayerButton", "run/flip")
         .on_press(runner, &PlayerScript::PlayerButton);
 }

@@ -103,6 +103,25 @@ TEST_F(Soccer, AWinOverTheBotShowsOneBannerAndWritesNothing) {
     EXPECT_EQ(points(red), 2);
 }
 
+/// Notes what the activity had been asked for when its object was shown.
+class ShownProbe : public host::Component {
+public:
+    std::function<void()> on_shown;
+
+    void on_enable() override { on_shown(); }
+};
+
+TEST_F(Soccer, TheInterstitialIsAskedForBeforeTheResultShows) {
+    start("Soccer", {.humans = 4});
+    take_call_texts();
+    std::vector<std::string> asked_before_panel;
+    game().GameOverPanel->add<ShownProbe>().on_shown = [&] { asked_before_panel = take_call_texts(); };
+    game().BlueGoals = 2;
+    game().BlueGoal();
+    ASSERT_TRUE(game().GameOverPanel->active());
+    EXPECT_THAT(asked_before_panel, testing::Contains("show_Inter_Ad"));
+}
+
 TEST_F(Soccer, TheBallComesOutOfACorner) {
     start("Soccer", {.humans = 1});
     ball().set_position(host::Vec2{-5.8f, 3.8f});

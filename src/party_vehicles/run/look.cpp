@@ -68,9 +68,14 @@ Art course_picture(const Course& course) {
                                 120 / bands + 1, svg_colour(band));
         }
         const float floor_y = py(-Course::half_height);
-        if (theme.light)
-            body += inlined(theme.light, {150, py(theme.light_at.y + theme.light_size / 2)},
-                            theme.light_size * scale);
+        if (theme.light) {
+            // The backdrop is drawn larger here than in play, and its light with it.
+            const float far_scale = 68 / far_height;
+            const float size = theme.light_size * far_scale;
+            const float middle = floor_y - (theme.light_at.y + Course::half_height) * far_scale;
+            const float top = std::max(middle - size / 2, py(Course::half_height) + 3);  // below the ceiling
+            body += inlined(theme.light, {148 - size / 2, top}, size);
+        }
         for (int i = 0; i < 2; ++i)
             body += inlined(theme.far, {i * 160.0f, floor_y - 68}, 160);
         for (int i = 0; i < 3; ++i)

@@ -5,6 +5,10 @@
 
 namespace party_vehicles {
 
+/// Heights of the far and the near backdrop in play, in world units.
+inline constexpr float far_height = 4.2f;
+inline constexpr float near_height = 2.6f;
+
 /// How a course is dressed.
 struct CourseTheme {
     std::string_view name;

@@ -202,7 +202,7 @@ void add_camera_parts(RunGameController& controller, const CourseTheme& theme) {
 
 void add_parallax(RunGameController& controller, const Course& course, const CourseTheme& theme) {
     const float width = course.length + 120;
-    const std::array<std::pair<Art, float>, 2> layers{{{theme.far, 4.2f}, {theme.near, 2.6f}}};
+    const std::array<std::pair<Art, float>, 2> layers{{{theme.far, far_height}, {theme.near, near_height}}};
     for (int i = 0; i < 2; ++i) {
         const auto& [art, height] = layers[i];
         Object& layer =

@@ -198,6 +198,8 @@ void build() {
     const auto match =
         party::add_match<SoccerGameController>({"红黄队对蓝绿队，用摇杆带球，先进三球获胜", "soccer/tune"});
     SoccerGameController& controller = match.controller;
+    // The pitch sits a little low, so that the scoreboard along the top of the screen stays off it.
+    controller.object().move(Vec3{0, 0.2f, 0});
     party::add_clock(match.hud, controller);
     add_scoreboard(match.hud, controller);
     party::add_sticks(match.hud, controller);

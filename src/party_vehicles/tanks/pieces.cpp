@@ -233,7 +233,9 @@ TankScript& add_tank(const TankDef& def) {
     object.layer = tank_layers::tanks;
     object.hide();
     object.add<Body2D>(rolling);
-    object.add<Collider2D>(Box{hull_size});
+    // Round at the front and back, so that a wall end meeting the hull beside the middle, where a bot's
+    // ray does not look, turns it aside instead of holding it.
+    object.add<Collider2D>(Capsule{hull_size});
     TankScript& tank = def.bot ? object.add<TankAI>() : object.add<TankScript>();
     add_tank_look(tank, def);
     add_tank_parts(tank, def);

@@ -33,13 +33,15 @@ public:
     explicit OneHuman(std::uint32_t seed) : Game({.seed = seed}) { store().set_int("PlayerNumers", 1); }
 };
 
-TEST(TankBots, EveryClassicMapEndsWithinFiveMinutesAndNoTankLeavesTheRoad) {
-    for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+TEST(TankBots, EveryClassicMapEndsWithinThreeMinutesAndNoTankLeavesTheRoad) {
+    // A bot can only end up pushing at a wall for ever once in some hundred games, where its hull
+    // catches on a corner that its ray passes: hence more seeds here than elsewhere.
+    for (std::uint32_t seed = 1; seed <= 3 * seeds; ++seed) {
         OneHuman game{seed};
         for (const std::string& map : party::tank_maps) {
             game.load(map);
             const auto& controller = test::the<party::EliminationGameController>();
-            const bool ended = game.wait_until(5 * 60 + 1.2, [&] {
+            const bool ended = game.wait_until(3 * 60 + 1.2, [&] {
                 expect_clear_of_walls();
                 return controller.IsGameOver || testing::Test::HasFatalFailure();
             });

@@ -271,6 +271,24 @@ Template laser_template(TankMode mode, Team enemy, Art art) {
             }};
 }
 
+namespace {
+
+/// The plane's propeller seen from above: as its blades sweep round they seem to grow and shrink, over a
+/// faint disc.
+class Propeller : public Component {
+public:
+    void on_frame() override {
+        constexpr float degrees_per_second = 1500;
+        turn_ = repeat(turn_ + degrees_per_second * frame_time(), 360);
+        object().set_local_scale(Vec3{1, std::max(0.08f, std::abs(std::cos(radians(turn_)))), 1});
+    }
+
+private:
+    float turn_ = 0;
+};
+
+}  // namespace
+
 Template plane_template() {
     return {"Plane", [](Object& plane) {
                 plane.layer = tank_layers::effector;
@@ -281,6 +299,13 @@ Template plane_template() {
                 script.BoxPrefab = gift_template();
                 script.SpawnTransform = plane.add_child("Hatch", Vec2{-0.2f, 0});
                 kit::add_sprite(plane, "Body", "tanks/plane", {}, 1.9f, kit::above(kit::layer::labels, -1));
+                constexpr Vec2 nose{0.9f, 0};
+                kit::add_sprite(plane, "Blur", "tanks/propeller_blur", nose, 0.95f,
+                                kit::above(kit::layer::labels));
+                kit::add_sprite(plane, "Propeller", "tanks/propeller", nose, 0.95f,
+                                kit::above(kit::layer::labels, 1))
+                    .object()
+                    .add<Propeller>();
                 Object& shadow = plane.add_child("Shadow");
                 kit::add_sprite(shadow, "Shape", "tanks/plane", {}, 1.9f, kit::above(kit::layer::effects, -1))
                     .colour = kit::ink.with_alpha(0.22f);

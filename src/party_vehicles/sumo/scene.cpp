@@ -104,8 +104,9 @@ Template ice_break() {
 
 void add_spikes() {
     const Art spike{"sumo/spike"};
-    const std::array spots{Vec2{0, 0}, Vec2{-2.3f, 1.9f}, Vec2{2.3f, -1.9f}, Vec2{2.4f, 1.8f},
-                           Vec2{-2.4f, -1.8f}};
+    // Clear of the wrestlers' starting places by more than a spike drifts.
+    const std::array spots{Vec2{0, 0}, Vec2{-2.6f, 2.2f}, Vec2{2.6f, -2.2f}, Vec2{2.7f, 2.1f},
+                           Vec2{-2.7f, -2.1f}};
     Dice drift(5);
     for (const Vec2 at : spots) {
         Object& object = add_object("Spike", at);

@@ -247,8 +247,11 @@ TankScript& add_tank(const TankDef& def) {
 
 std::array<Ref<Object>, TankScript::magazine_size> add_magazine(Object& hud, party::Colour colour) {
     const Vec2 corner = party::corner_of(colour);
-    Object& row = kit::add_box(hud, "Magazine" + party::name_of(colour), {130, 44},
-                               {-corner * Vec2{92, 190}, (corner + 1.0f) / 2.0f});
+    // On a dark pill, so that the rounds read over whatever scenery lies under them.
+    Object& row = *kit::add_pill(hud, "Magazine" + party::name_of(colour), "", {140, 50},
+                                 {-corner * Vec2{92, 190}, (corner + 1.0f) / 2.0f})
+                       .object()
+                       .parent();
     row.set_active(party::Seating::from_store().is_seated(colour));
     std::array<Ref<Object>, TankScript::magazine_size> shells;
     for (int i = 0; i < TankScript::magazine_size; ++i)

@@ -270,8 +270,9 @@ void build_pair_menu() {
 
 void build_happy_main() {
     Kestrimoscript& hub = add_object("Kestrimoscript").add<Kestrimoscript>();
-    shell::Service& service = shell::add_service_camera();
-    (void)service;
+    shell::add_service_camera();
+    // The duel's tune, which plays on into the duel, and comes along from the toss game's copy of its menu.
+    add_music();
     Object& canvas = add_canvas();
     kit::add_sunburst(canvas, rgb(0xa779ff), rgb(0xffe27a), {{0, 300}});
     kit::add_clouds(canvas, 200, 520, 4);

@@ -210,6 +210,8 @@ void add_entries(Object& page, MainGameManager& hub) {
 void build_hub() {
     MainGameManager& hub = add_object("MainGameManager").add<MainGameManager>();
     hub.service = shell::add_service_camera();
+    // Roads from the game's menus bring its tune along; opened on its own, the hub starts it.
+    add_audio_manager();
     Object& canvas = add_canvas();
     Object& page = kit::add_page(canvas, "BG");
     hub.BG = page;

@@ -302,6 +302,8 @@ void build_run() {
 void build_menu_copy() {
     Object& camera = duel::add_duel_camera(5);
     Global_Sky& global = camera.add<Global_Sky>();
+    // The mode menus' tune, which plays on from them and into them.
+    duel::add_kept_music<duel::VoGameBGM>("VoGameBGM", "duel/tune");
     Object& canvas = add_canvas();
     kit::add_sunburst(canvas, rgb(0xff9440), rgb(0xffe27a), {{0, 120}});
     kit::add_clouds(canvas, 120, 320, 4);

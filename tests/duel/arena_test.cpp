@@ -92,4 +92,49 @@ TEST(Fighter, FighterTwoIsTheBotOnlyAgainstTheBot) {
     }
 }
 
+TEST(Fighter, TwoPlayersOnOneCharacterStillWearTheirSidesColours) {
+    const struct {
+        int mode, one, two;
+        bool mirrored;
+    } cases[]{{keys::two_players, 1, 1, true},
+              {keys::two_players, 4, 4, true},
+              {keys::two_players, 1, 2, false},
+              {keys::against_bot, 1, 1, false}};
+    for (const auto& [mode, one, two, mirrored] : cases) {
+        test::Game game;
+        store().set_int("mode", mode);
+        store().set_int("CurrentPlayerOne", one);
+        store().set_int("CurrentPlayerTwo", two);
+        game.load("S1-1");
+        const auto& looks = test::the<CharacaterSelection>();
+        const host::Art worn = test::the<PlayerTwoController>().object().child(0).get<host::Sprite>().art;
+        const host::Art one_wears = test::the<VoPlayerController>().object().child(0).get<host::Sprite>().art;
+        EXPECT_EQ(one_wears, looks.UpBody.at(static_cast<size_t>(one - 1)));
+        if (mode == keys::two_players) {
+            const auto& list = mirrored ? looks.MirrorUpBody : looks.UpBody;
+            EXPECT_EQ(worn, list.at(static_cast<size_t>(two - 1))) << one << " " << two;
+        }
+        EXPECT_NE(worn == one_wears, true) << "mode " << mode << ": " << one << " " << two;
+    }
+}
+
+TEST(ArenaCamera, DrawsBackSoThatAFlungFighterStaysBelowTheScorePlates) {
+    Lawn lawn;
+    host::Object& root = lawn.two().object();
+    for (int part = 0; part < 3; ++part)
+        root.child(part).get<host::Body2D>().set_velocity({1, 10});
+    const host::Camera& camera = host::main_camera().get<host::Camera>();
+    const float plates = host::screen::size().y * 0.86f;  // the plates' lower edge, from the bottom
+    float highest_seen = 0;
+    float widest = 0;
+    for (int frame = 0; frame < 120 && Global::GameStart; ++frame) {
+        lawn.run_frames(1);
+        const host::Vec3 tag = root.child(0).position() + host::Vec3{0, 1.3f, 0};
+        highest_seen = std::max(highest_seen, camera.to_screen(tag).y);
+        widest = std::max(widest, camera.orthographic_size);
+    }
+    EXPECT_GT(widest, 4.5f) << "the camera drew back";
+    EXPECT_LT(highest_seen, plates) << "the tag passed under the plates";
+}
+
 }  // namespace

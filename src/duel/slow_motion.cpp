@@ -62,8 +62,14 @@ Vec2 half_view(const Camera& camera, float orthographic_size) {
 }
 
 void KeepFightersInView::on_step() {
-    if (!Global::GameStart)
-        return;  // the close-up on a fall is the round end's
+    CameraFollow& follow = object().get<CameraFollow>();
+    if (!Global::GameStart) {
+        // The round end sets its own close-up; the end of a match leaves the size as it was.
+        if (written_ && follow.CameraSize == *written_)
+            follow.CameraSize = BaseSize;
+        written_.reset();
+        return;
+    }
     const Vec3 camera = object().position();
     // What the view shows for each unit of size, across and up.
     const Vec2 per_size = half_view(object().get<Camera>(), 1);
@@ -78,7 +84,8 @@ void KeepFightersInView::on_step() {
         size = std::max(size, (at.y + Headroom - camera.y) / (per_size.y * (1 - 2 * TopClear)));
         size = std::max(size, (std::abs(at.x - camera.x) + SideRoom) / per_size.x);
     }
-    object().get<CameraFollow>().CameraSize = std::min(size, LargestSize);
+    follow.CameraSize = std::min(size, LargestSize);
+    written_ = follow.CameraSize;
 }
 
 void Midpoint::on_step() {

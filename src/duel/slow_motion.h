@@ -63,6 +63,9 @@ public:
     float Lead = 0.25f;      ///< seconds ahead that it looks along a body's flight
 
     void on_step() override;
+
+private:
+    std::optional<float> written_;  ///< the size it asked for last
 };
 
 /// Keeps its object upright at a height above another: a name tag over a tumbling fighter.

@@ -276,7 +276,7 @@ void build_pair_menu() {
     global.PlayerTwoImage->object().add<MirrorPortrait>();
     global.PadLock = add_lock_badge(global.PlayerOneImage->object(), "PadLock", keys::CurrentPlayerOne);
     global.PadLockP2 = add_lock_badge(global.PlayerTwoImage->object(), "PadLockP2", keys::CurrentPlayerTwo);
-    add_refusal(canvas.child("SceneImageCard"), global, "有角色未解锁，去单人模式购买");
+    add_refusal(canvas.child("SceneImageCard"), global, "有角色未解锁\n去单人模式购买");
 
     add_start_button(canvas, global);
     add_video_offer(canvas, global, {{-140, 60}, anchor::bottom_right});

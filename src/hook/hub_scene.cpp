@@ -136,9 +136,9 @@ Object& add_prize_popup(Object& canvas, Ref<Label>& won) {
 Label& add_start_button(Object& page, std::string name, std::string_view icon, Paint paint,
                         void (LuckyRoll::*operation)(), LuckyRoll& roll) {
     // Laid out for the longest label; the wheel writes the one that holds.
-    Button& button = kit::add_button(page, std::move(name),
-                                     {.text = "150金币抽奖", .icon = icon, .paint = paint, .size = {440, 110}},
-                                     {{0, 300}, anchor::bottom});
+    Button& button = kit::add_button(
+        page, std::move(name), {.text = "150金币抽奖", .icon = icon, .paint = paint, .size = {440, 110}},
+        {{0, 300}, anchor::bottom});
     button.on_click(roll, operation);
     button.object().tag = "ButtonScale1";
     button.object().add<ButtonEffect>();

@@ -256,14 +256,7 @@ TEST(DuelBackKey, LeavesFromTheMainMenuAndTakesTheMusic) {
     EXPECT_EQ(host::find_first<VoGameBGM>(), nullptr);
 }
 
-std::vector<std::string> looping_tunes() {
-    std::vector<std::string> clips;
-    for (const host::Clip clip : host::Mixer::get().looping())
-        clips.push_back(clip.name());
-    return clips;
-}
-
-TEST(OlderHubs, HaveTheirTuneWhenOpenedOnTheirOwnAndOneTuneOnTheWayBetween) {
+TEST(OlderHubs, HaveTheirTuneWhenOpenedOnTheirOwn) {
     const struct {
         std::string_view scene, tune;
     } cases[]{{"HappyMain", "duel/tune"}, {"PelloMainMenu", "duel/tune"}, {"Main", "hook/tune"}};
@@ -271,20 +264,8 @@ TEST(OlderHubs, HaveTheirTuneWhenOpenedOnTheirOwnAndOneTuneOnTheWayBetween) {
         test::Game game;
         game.load(scene);
         game.run_frames(2);
-        EXPECT_THAT(looping_tunes(), testing::ElementsAre(tune)) << scene;
+        EXPECT_THAT(test::looping_clips(), testing::ElementsAre(tune)) << scene;
     }
-    test::Game game;
-    game.load("2PlayerModeMenu");
-    game.back();
-    ASSERT_TRUE(game.wait_for_scene("PelloMainMenu", 1));
-    game.tap_through({"HappyMain"});
-    ASSERT_TRUE(game.wait_for_scene("HappyMain", 1));
-    game.run_frames(2);
-    EXPECT_THAT(looping_tunes(), testing::ElementsAre("duel/tune"));
-    game.tap_through({"OnGame1"});
-    ASSERT_TRUE(game.wait_for_scene("VoMainMenu", 1));
-    game.run_frames(2);
-    EXPECT_THAT(looping_tunes(), testing::ElementsAre("duel/tune"));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void FighterController::wear_skin() {
     const auto wear = [&](int child, const std::vector<Art>& arts) {
         object().child(child).get<Sprite>().art = arts.at(static_cast<size_t>(*skin));
     };
-    const bool mirror = wears_mirror();
+    const bool mirror = wears_mirror(*skin);
     wear(0, mirror ? looks.MirrorUpBody : looks.UpBody);
     wear(1, mirror ? looks.MirrorUpLeg : looks.UpLeg);
     wear(2, mirror ? looks.MirrorDownLeg : looks.DownLeg);

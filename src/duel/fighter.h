@@ -39,8 +39,8 @@ protected:
 
     /// The character whose pictures it wears, from 0; none keeps the scene's pictures.
     virtual std::optional<int> skin_index() const = 0;
-    /// Whether it wears them in the other side's colours.
-    virtual bool wears_mirror() const { return false; }
+    /// Whether it wears character `skin` in the other side's colours.
+    virtual bool wears_mirror(int /*skin*/) const { return false; }
 
 private:
     host::Routine Jump();
@@ -72,7 +72,8 @@ public:
 
 protected:
     std::optional<int> skin_index() const override;
-    bool wears_mirror() const override { return mirrors_player_one(); }
+    /// The bot too, when its draw falls on the player's character.
+    bool wears_mirror(int skin) const override { return skin == keys::CurrentPlayerOne - 1; }
 };
 
 /// The controller of the fighter that `root` is, by its name; null for another object.

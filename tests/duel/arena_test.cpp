@@ -92,29 +92,34 @@ TEST(Fighter, FighterTwoIsTheBotOnlyAgainstTheBot) {
     }
 }
 
-TEST(Fighter, TwoPlayersOnOneCharacterStillWearTheirSidesColours) {
+host::Art body_worn(const FighterController& fighter) {
+    return fighter.object().child(0).get<host::Sprite>().art;
+}
+
+TEST(Fighter, TwoSidesOnOneCharacterStillWearTheirOwnColours) {
     const struct {
-        int mode, one, two;
+        int one, two;
         bool mirrored;
-    } cases[]{{keys::two_players, 1, 1, true},
-              {keys::two_players, 4, 4, true},
-              {keys::two_players, 1, 2, false},
-              {keys::against_bot, 1, 1, false}};
-    for (const auto& [mode, one, two, mirrored] : cases) {
+    } cases[]{{1, 1, true}, {4, 4, true}, {1, 2, false}};
+    for (const auto& [one, two, mirrored] : cases) {
         test::Game game;
-        store().set_int("mode", mode);
+        store().set_int("mode", keys::two_players);
         store().set_int("CurrentPlayerOne", one);
         store().set_int("CurrentPlayerTwo", two);
         game.load("S1-1");
         const auto& looks = test::the<CharacaterSelection>();
-        const host::Art worn = test::the<PlayerTwoController>().object().child(0).get<host::Sprite>().art;
-        const host::Art one_wears = test::the<VoPlayerController>().object().child(0).get<host::Sprite>().art;
-        EXPECT_EQ(one_wears, looks.UpBody.at(static_cast<size_t>(one - 1)));
-        if (mode == keys::two_players) {
-            const auto& list = mirrored ? looks.MirrorUpBody : looks.UpBody;
-            EXPECT_EQ(worn, list.at(static_cast<size_t>(two - 1))) << one << " " << two;
-        }
-        EXPECT_NE(worn == one_wears, true) << "mode " << mode << ": " << one << " " << two;
+        EXPECT_EQ(body_worn(test::the<VoPlayerController>()), looks.UpBody.at(static_cast<size_t>(one - 1)));
+        const auto& list = mirrored ? looks.MirrorUpBody : looks.UpBody;
+        EXPECT_EQ(body_worn(test::the<PlayerTwoController>()), list.at(static_cast<size_t>(two - 1)))
+            << one << " " << two;
+    }
+    // The bot draws its character anew each round; on the player's own, it wears the red side's colours.
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        test::Game game({.seed = seed});
+        store().set_int("mode", keys::against_bot);
+        game.load("S1-1");
+        EXPECT_NE(body_worn(test::the<PlayerTwoController>()), body_worn(test::the<VoPlayerController>()))
+            << seed;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "duel/slow_motion.h"
 
 #include "duel/menu.h"
+#include "duel/round.h"
 
 namespace duel {
 
@@ -63,8 +64,11 @@ Vec2 half_view(const Camera& camera, float orthographic_size) {
 
 void KeepFightersInView::on_step() {
     CameraFollow& follow = object().get<CameraFollow>();
-    if (!Global::GameStart) {
-        // The round end sets its own close-up; the end of a match leaves the size as it was.
+    // Once the match is over the fallen fighters stay in view too, above the banner and below the plates.
+    const ScoringSystem* score = object().find<ScoringSystem>();
+    const bool match_over = score && score->ContinueButton && score->ContinueButton->active();
+    if (!Global::GameStart && !match_over) {
+        // The round end sets its own close-up.
         if (written_ && follow.CameraSize == *written_)
             follow.CameraSize = BaseSize;
         written_.reset();

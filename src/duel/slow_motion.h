@@ -50,8 +50,9 @@ public:
 /// Half the width and height that an orthographic camera shows at that size.
 host::Vec2 half_view(const host::Camera& camera, float orthographic_size);
 
-/// While a round is live, widens the arena camera's target size so that both fighters, their name tags
-/// included, stay in view and below the score plates along the top; it never goes below `BaseSize`.
+/// While a round is live, and once the match is over, widens the arena camera's target size so that both
+/// fighters, their name tags included, stay in view and below the score plates along the top; it never goes
+/// below `BaseSize`.
 class KeepFightersInView : public host::Component {
 public:
     std::array<host::Ref<host::Object>, 2> bodies;

@@ -23,7 +23,9 @@ constexpr int spot_layer = first_game_layer;  ///< safe spots: seen by the bots'
 constexpr float figure_height = 1.2f;
 constexpr float blast_seconds = 0.35f;
 constexpr float scorch_seconds = 2.5f;
-constexpr Body2DDef avatar_body{.drag = 2, .gravity_scale = 0, .freeze_rotation = true};
+/// A bot is pushed, not placed: with this much drag it runs at about 4 units a second and stops
+/// within a tenth of a unit once the push ends, inside its safe cell rather than past it.
+constexpr Body2DDef avatar_body{.drag = 20, .gravity_scale = 0, .freeze_rotation = true};
 
 Vec2 cell_centre(int column, int row) {
     return {column - (columns - 1) / 2.0f, (rows - 1) / 2.0f - row};
@@ -156,7 +158,7 @@ void add_seat(BombGameController& controller, Colour colour) {
     player.HorizontalAxys = party::horizontal_axis(colour);
     player.VertivcalAxys = party::vertical_axis(colour);
     player.MoveSpeed = 3.2f;
-    player.speed = 8;
+    player.speed = 85;  // against the drag above
     player.footsteps = {"kit/step1", "kit/step2"};
     player.DiePrefab = knocked_out(colour);
     const Ref<BombPlayer> self = player;

@@ -4,6 +4,7 @@
 #include "party/catalogue.h"
 #include "party/hud.h"
 #include "party/props/movers.h"
+#include "party_arena/common/arena.h"
 #include "party_arena/ninja/fighter.h"
 
 namespace party_arena {
@@ -317,9 +318,11 @@ void add_mace(Object& arena, NinjaGameController& controller) {
 void add_dojo(NinjaGameController& controller) {
     Object& back = add_object("Backdrop");
     kit::add_floor(back, "ninja/wall", party::ground_size, 3, kit::layer::distance);
-    for (const float x : {-7.4f, 7.4f}) {
-        kit::add_sprite(back, "Lantern", "ninja/lantern", {x, 2.6f}, 1.6f, kit::above(kit::layer::distance));
-        kit::add_sprite(back, "Bamboo", "ninja/bamboo", {x, -2.4f}, 4.4f, kit::above(kit::layer::distance));
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& beside = add_beside(back, ring_radius + wall_depth, side);
+        kit::add_sprite(beside, "Lantern", "ninja/lantern", {0, 3.4f}, 1.6f,
+                        kit::above(kit::layer::distance));
+        kit::add_sprite(beside, "Bamboo", "ninja/bamboo", {0, -0.6f}, 4.4f, kit::above(kit::layer::distance));
     }
     Object& arena = add_object("Arena");
     // The mat: an opaque disc behind the fighters, with rings painted on.

@@ -154,7 +154,7 @@ void add_bot(GhostGameController& controller, Colour colour) {
     object.add<Body2D>(Body2DDef{.drag = 1, .gravity_scale = 0, .freeze_rotation = true});
     object.add<Collider2D>(Circle{0.3f});
     object.add<party::GameObjectSens>(hunting_radius, layer_mask(ghost_layer));
-    party::Steering& steering = object.add<party::Steering>();
+    SteeringBasics& steering = object.add<SteeringBasics>();
     steering.footsteps = {"kit/step1", "kit/step2"};
     object.add<Flee>();
     object.add<FleeUnit>();

@@ -348,6 +348,7 @@ Template rocket_box() {
                 expiry.IsNinja = true;
                 expiry.isRocketBox = true;
                 expiry.StarObject = kit::effects::puff(1, kit::grey.base);
+                box.add<NinjaBoxScript>().LifeTime = box_life;
                 Object& look = box.add_child("Look");
                 look.add<kit::Sway>(kit::SwayDef{.move = {0, 0.12f}, .turn = 12, .seconds = 1.4f});
                 MeshBuilder crate;

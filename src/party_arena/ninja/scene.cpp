@@ -33,11 +33,11 @@ int layer_of(Colour colour) {
     return first_team_layer + party::slot_of(colour);
 }
 
-/// Where a fighter's feet are at the start: its body hangs in the mace's path, so that nobody can
-/// wait out the fight where they began.
+/// Where a fighter's feet are at the start. The lower two hang in the mace's path, so that nobody can
+/// wait out the fight where they began; the upper two keep their heads clear of the spikes.
 Vec2 start_of(Colour colour) {
     const Vec2 corner = party::corner_of(colour);
-    return corner.y < 0 ? Vec2{corner.x * 1.65f, 0.02f} : Vec2{corner.x * 3.0f, 1.05f};
+    return corner.y < 0 ? Vec2{corner.x * 1.65f, 0.02f} : Vec2{corner.x * 2.6f, 0.1f};
 }
 
 Model& add_model(Object& object, Mesh mesh, Rgba colour) {
@@ -300,6 +300,8 @@ void add_mace(Object& arena, NinjaGameController& controller) {
     party::Pendulum& swing = pivot.add<party::Pendulum>();
     swing.angle = 55;
     swing.speed = 1.2f;
+    // It sets off from hanging straight down, rather than leaping to one end of its swing.
+    swing.startTime = pi / 2 / swing.speed;
     controller.Hazards.emplace_back(swing);
     add_model(pivot, MeshBuilder{}.paint(rgb(0x8a86a6)).limb({}, {0, -3.6f, 0}, 0.05f, 0.05f, 6).finish(),
               kit::white);

@@ -1,6 +1,7 @@
 // Art in the atlas and the caches behind a quick start: what is drawn must not depend on where it came from.
 #include <fstream>
 
+#include "host/render/atlas.h"
 #include "host/render/painter.h"
 #include "support/game.h"
 
@@ -68,6 +69,24 @@ TEST(Atlas, ArtLeftWithItsSceneIsDrawnAgainWhenTheSceneComesBack) {
     game.load("Fixture");
     EXPECT_THAT(quarters_seen(game), as_drawn);
     EXPECT_EQ(game.display().capture().pixels, first.pixels);
+}
+
+TEST(Atlas, AZoomRedrawsAPictureSeldomAndNeverFarFromItsSize) {
+    test::Fixture game{build_quarters};
+    game.display().draw();  // makes the GL context the atlas needs
+    Atlas atlas;
+    const Art art = quarters("test/zoomed quarters");
+    std::set<const Region*> drawn;
+    for (float scale = 1; scale < 3; scale *= 1.02f) {
+        const Region& region = atlas.picture(art, scale);
+        drawn.insert(&region);
+        const float ratio = region.size.x / (art.size().x * scale);
+        EXPECT_GT(ratio, 0.85f) << "at " << scale;
+        EXPECT_LT(ratio, 1.7f) << "at " << scale;
+    }
+    atlas.upload();
+    // Redrawn at each size asked for, a zoom to three times draws a picture seven times.
+    EXPECT_LE(drawn.size(), 4);
 }
 
 class Caches : public testing::Test {

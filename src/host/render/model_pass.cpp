@@ -66,6 +66,28 @@ bool in_view(const Mat4& rows, Vec3 centre, float radius) {
     return true;
 }
 
+/// Each pixel the mean of the two by two it stands for; an odd last row or column is counted twice.
+Bitmap half_size(const Bitmap& bitmap) {
+    Bitmap half{std::max(1, bitmap.width / 2), std::max(1, bitmap.height / 2), {}};
+    half.pixels.resize(static_cast<size_t>(half.width) * half.height * 4);
+    const auto at = [&](int x, int y, int channel) -> int {
+        const size_t pixel = static_cast<size_t>(std::min(y, bitmap.height - 1)) * bitmap.width +
+                             std::min(x, bitmap.width - 1);
+        return bitmap.pixels[pixel * 4 + channel];
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                half.pixels[(static_cast<size_t>(y) * half.width + x) * 4 + channel] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 void ModelPass::prepare(const Camera& camera, const View& view, const std::vector<const Model*>& models) {
@@ -194,11 +216,16 @@ void ModelPass::bind_pattern(Art art) {
     glBindTexture(GL_TEXTURE_2D, entry->second);
     if (!is_new)
         return;
-    const Bitmap bitmap =
-        rasterise(art.svg(), static_cast<int>(art.size().x), static_cast<int>(art.size().y));
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are made here: on the software renderer, a texture whose levels the driver made
+    // holds up every later frame that samples it until all that was drawn before it is finished.
+    Bitmap level = rasterise(art.svg(), static_cast<int>(art.size().x), static_cast<int>(art.size().y));
+    for (int number = 0;; ++number) {
+        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        if (level.width == 1 && level.height == 1)
+            break;
+        level = half_size(level);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 

@@ -12,15 +12,15 @@ struct Meshes {
     Mesh bone;
 };
 
-Mesh head_mesh() {
+Mesh head_mesh(int sides, int eye_sides) {
     constexpr float radius = body::head_radius;
     const auto on_face = [](float x, float y) {
         return Vec3{x, y, std::sqrt(1 - x * x - y * y)} * (radius * 1.01f);
     };
     MeshBuilder head;
-    head.sphere({}, Vec3{radius}, 14).paint(ink);
+    head.sphere({}, Vec3{radius}, sides).paint(ink);
     for (const float side : {-1.0f, 1.0f})
-        head.sphere(on_face(side * 0.33f, 0.08f) * 0.96f, {0.026f, 0.038f, 0.02f}, 6);
+        head.sphere(on_face(side * 0.33f, 0.08f) * 0.96f, {0.026f, 0.038f, 0.02f}, eye_sides);
     constexpr int smile_pieces = 4;
     head.grid(smile_pieces, 1, [&](int piece, int edge) {
         const Vec2 along =
@@ -31,15 +31,25 @@ Mesh head_mesh() {
     return head.finish();
 }
 
-const Meshes& meshes() {
+Meshes make_meshes(int head_sides, int eye_sides, int torso_sides, int limb_sides) {
     constexpr float limb = body::limb_width / 2;
     constexpr float chest = body::torso_width / 2;
-    static const Meshes all{
-        head_mesh(),
-        MeshBuilder{}
-            .limb({0, body::torso_length * 0.15f, 0}, {0, body::torso_length * 0.8f, 0}, chest, chest, 8)
-            .finish(),
-        MeshBuilder{}.limb({}, {0, body::bone_length, 0}, limb, limb, 6).finish()};
+    return {head_mesh(head_sides, eye_sides),
+            MeshBuilder{}
+                .limb({0, body::torso_length * 0.15f, 0}, {0, body::torso_length * 0.8f, 0}, chest, chest,
+                      torso_sides)
+                .finish(),
+            MeshBuilder{}.limb({}, {0, body::bone_length, 0}, limb, limb, limb_sides).finish()};
+}
+
+const Meshes& meshes() {
+    static const Meshes all = make_meshes(14, 6, 8, 6);
+    return all;
+}
+
+/// For a figure a few dozen pixels tall.
+const Meshes& coarse_meshes() {
+    static const Meshes all = make_meshes(8, 4, 6, 4);
     return all;
 }
 
@@ -65,6 +75,14 @@ Object& Figure3D::add_part(Part part, const Mesh& mesh) {
     const float outline = 0.7f * body::outline * object().scale().x;
     models_.emplace_back(part, child.add<Model>(mesh, Material{.colour = colour_, .outline = outline}));
     return child;
+}
+
+void Figure3D::draw_coarse_from(float distance) {
+    for (const auto& [part, model] : models_) {
+        const Meshes& coarse = coarse_meshes();
+        model->far_mesh = part == Part::head ? coarse.head : part == Part::torso ? coarse.torso : coarse.bone;
+        model->far_from = distance;
+    }
 }
 
 void Figure3D::set_colour(Rgba colour) {

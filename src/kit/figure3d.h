@@ -19,6 +19,8 @@ public:
     void set_colour(Part part, host::Rgba colour);
     /// Centred in the head and turned with it: hang hair, caps and goggles here.
     host::Object& head() const { return *head_; }
+    /// Farther than `distance` from the camera, each part is drawn with fewer sides.
+    void draw_coarse_from(float distance);
 
     void on_late_frame() override;
 

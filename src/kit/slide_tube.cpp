@@ -19,38 +19,44 @@ Rgba cell_colour(const TubeDef& def, int along, int across, float roll) {
     return def.stripes[stripe];
 }
 
-}  // namespace
-
-Vec3 tube_wall(const Spline& spline, float distance, float roll, float radius) {
-    const Spline::Frame frame = spline.at_distance(distance);
-    return frame.position + outwards(frame, roll) * radius;
-}
-
-Mesh tube_mesh(const Spline& spline, const TubeDef& def, float from, float to) {
+/// The slide from `from` to `to`, cross-sections `step` apart. Coarse, it keeps only those that begin a
+/// stripe, so that each cell is one stripe of the fine slide and the stripes fall where they did.
+Mesh slide_mesh(const Spline& spline, const TubeDef& def, float from, float to, bool coarse) {
     const int rings = std::max(1, static_cast<int>(std::ceil((to - from) / def.step)));
-    std::vector<Spline::Frame> frames;
-    for (int i = 0; i <= rings; ++i)
-        frames.push_back(spline.at_distance(lerp(from, to, static_cast<float>(i) / rings)));
     const int first_ring = static_cast<int>(from / def.step);
+    std::vector<int> kept;  // of the fine cross-sections
+    for (int i = 0; i <= rings; ++i) {
+        if (!coarse || i == 0 || i == rings || (first_ring + i) % 2 == 0)
+            kept.push_back(i);
+    }
+    std::vector<Spline::Frame> frames;
+    for (const int i : kept)
+        frames.push_back(spline.at_distance(lerp(from, to, static_cast<float>(i) / rings)));
     const auto roll_at = [&](int across) { return -def.arc / 2 + def.arc * across / def.sides; };
+    // A coarse cell over a stretch of foam and water takes their mean.
+    const auto colour_over = [&](size_t cell, int across, float roll) {
+        Rgba colour = cell_colour(def, first_ring + kept[cell], across, roll);
+        for (int ring = kept[cell] + 1; ring < kept[cell + 1]; ++ring)
+            colour = lerp(colour, cell_colour(def, first_ring + ring, across, roll),
+                          1.0f / static_cast<float>(ring - kept[cell] + 1));
+        return colour;
+    };
 
     MeshBuilder tube;
     const auto quad = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal, Rgba colour) {
-        const MeshVertex va{a, normal, colour}, vb{b, normal, colour}, vc{c, normal, colour},
-            vd{d, normal, colour};
-        tube.triangle(va, vb, vc).triangle(va, vc, vd);
+        tube.quad({a, normal, colour}, {b, normal, colour}, {c, normal, colour}, {d, normal, colour});
     };
     const float outer = def.radius + def.wall;
-    for (int i = 0; i < rings; ++i) {
+    for (size_t i = 0; i + 1 < frames.size(); ++i) {
         for (int across = 0; across < def.sides; ++across) {
             const float roll0 = roll_at(across), roll1 = roll_at(across + 1);
             const float middle = (roll0 + roll1) / 2;
             const Vec3 out = normalized(outwards(frames[i], middle) + outwards(frames[i + 1], middle));
-            const auto at = [&](int ring, float roll, float radius) {
+            const auto at = [&](size_t ring, float roll, float radius) {
                 return frames[ring].position + outwards(frames[ring], roll) * radius;
             };
             quad(at(i, roll0, def.radius), at(i + 1, roll0, def.radius), at(i + 1, roll1, def.radius),
-                 at(i, roll1, def.radius), -out, cell_colour(def, first_ring + i, across, middle));
+                 at(i, roll1, def.radius), -out, colour_over(i, across, middle));
             quad(at(i, roll0, outer), at(i + 1, roll0, outer), at(i + 1, roll1, outer), at(i, roll1, outer),
                  out, def.outside);
         }
@@ -72,6 +78,21 @@ Mesh tube_mesh(const Spline& spline, const TubeDef& def, float from, float to) {
         }
     }
     return tube.finish();
+}
+
+}  // namespace
+
+Vec3 tube_wall(const Spline& spline, float distance, float roll, float radius) {
+    const Spline::Frame frame = spline.at_distance(distance);
+    return frame.position + outwards(frame, roll) * radius;
+}
+
+Mesh tube_mesh(const Spline& spline, const TubeDef& def, float from, float to) {
+    return slide_mesh(spline, def, from, to, false);
+}
+
+Mesh coarse_tube_mesh(const Spline& spline, const TubeDef& def, float from, float to) {
+    return slide_mesh(spline, def, from, to, true);
 }
 
 Mesh tube_floor_mesh(const Spline& spline, const TubeDef& def, float from, float to) {
@@ -101,7 +122,12 @@ Object& add_tube(Object& parent, const Spline& spline, const TubeDef& def, std::
         const Mesh mesh = tube_mesh(spline, def, from, to);
         // Drawn without an outline, which would double the cost of the biggest thing on the screen: the
         // ink lines along the rims stand in for it.
-        piece.add<Model>(mesh).draw_distance = def.draw_distance;
+        Model& model = piece.add<Model>(mesh);
+        model.draw_distance = def.draw_distance;
+        if (def.coarse_from > 0) {
+            model.far_mesh = coarse_tube_mesh(spline, def, from, to);
+            model.far_from = def.coarse_from;
+        }
         if (!road_tag.empty()) {
             piece.tag = road_tag;
             piece.add<Collider3D>(MeshShape{tube_floor_mesh(spline, def, from, to)});

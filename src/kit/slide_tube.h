@@ -17,6 +17,7 @@ struct TubeDef {
     float water_band = 40;  ///< degrees to each side of the bottom that run with water
     float rim_line = 3;     ///< degrees of ink along the inside of each rim
     float draw_distance = 320;
+    float coarse_from = 0;  ///< pieces whose middle is farther from the camera have half the cross-sections
     std::vector<host::Rgba> stripes{orange.base, red.base, yellow.base};
     host::Rgba water = cyan.base;
     host::Rgba foam = host::rgb(0xa8f3ff);
@@ -28,6 +29,9 @@ host::Vec3 tube_wall(const host::Spline& spline, float distance, float roll, flo
 
 /// The slide from `from` to `to` world units along the spline, as one mesh in world space.
 host::Mesh tube_mesh(const host::Spline& spline, const TubeDef& def, float from, float to);
+
+/// The same with every other cross-section, for far away: each cell one whole stripe.
+host::Mesh coarse_tube_mesh(const host::Spline& spline, const TubeDef& def, float from, float to);
 
 /// The inside of the same stretch alone, coarser: what riders touch.
 host::Mesh tube_floor_mesh(const host::Spline& spline, const TubeDef& def, float from, float to);

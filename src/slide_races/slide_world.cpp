@@ -184,6 +184,7 @@ SlideLevel load_slide_level(std::string_view name) {
 
     // A half pipe: a rider rolled past 90 degrees is over the rim and free.
     level.tube.arc = 180;
+    level.tube.coarse_from = 140;
     const LevelData look = data["look"];
     level.tube.stripes = look.get_list<Rgba>("stripes");
     level.tube.outside = look.get<Rgba>("outside");

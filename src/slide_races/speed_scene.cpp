@@ -45,6 +45,7 @@ Template rider_model(bool girl) {
                 kit::Figure3D& figure = kit::add_figure3d(model, kit::white, 0.95f * rider_size,
                                                           Vec3{0, -0.12f, -0.1f} * rider_size);
                 kit::perform(figure, kit::moves::sit);
+                figure.draw_coarse_from(20 * rider_size);
                 static const Mesh boy = boy_hair(), girl_mesh = girl_hair();
                 ColorChangerChar& colours = model.add<ColorChangerChar>();
                 colours.figure = figure;

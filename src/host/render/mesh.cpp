@@ -46,6 +46,17 @@ MeshBuilder& MeshBuilder::triangle(const MeshVertex& a, const MeshVertex& b, con
     return *this;
 }
 
+MeshBuilder& MeshBuilder::quad(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c,
+                               const MeshVertex& d) {
+    const std::uint32_t first = add(a);
+    add(b);
+    add(c);
+    add(d);
+    join(first, first + 1, first + 2);
+    join(first, first + 2, first + 3);
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::grid(int columns, int rows, const std::function<MeshVertex(int, int)>& at) {
     for (int row = 0; row <= rows; ++row) {
         for (int column = 0; column <= columns; ++column) {

@@ -44,6 +44,8 @@ public:
 
     /// Each triangle is turned to face the way its normals do.
     MeshBuilder& triangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c);
+    /// Two triangles, a b c and a c d, that share their corners.
+    MeshBuilder& quad(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, const MeshVertex& d);
     /// A sheet of `columns` by `rows` cells, whose corners `at` gives.
     MeshBuilder& grid(int columns, int rows, const std::function<MeshVertex(int column, int row)>& at);
     /// A profile of (radius, height) points from bottom to top, spun about the y axis through `centre`.

@@ -20,6 +20,10 @@ public:
     Mesh mesh;
     Material material;
     float draw_distance = 1e6f;  ///< not drawn when farther from the camera
+    /// Drawn in place of `mesh` when its centre is farther than `far_from` from the camera: the same shape
+    /// and colours in fewer triangles.
+    Mesh far_mesh;
+    float far_from = 1e6f;
 
     explicit Model(Mesh mesh, Material material = {}) : mesh(std::move(mesh)), material(material) {}
 

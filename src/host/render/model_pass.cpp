@@ -107,22 +107,26 @@ void ModelPass::prepare(const Camera& camera, const View& view, const std::vecto
         const float distance = glm::distance(centre, eye_);
         if (distance - radius > model->draw_distance || !in_view(rows, centre, radius))
             continue;
+        const Mesh* mesh = model->far_mesh && distance > model->far_from ? &model->far_mesh : &model->mesh;
 
         const Vec2 offset{glm::fract(glm::dvec2{material.scroll} * game_time())};
-        items_.push_back(
-            {model, {matrix, gl::as_vector(material.colour), {0, material.lit, offset}}, distance, false});
+        items_.push_back({model,
+                          mesh,
+                          {matrix, gl::as_vector(material.colour), {0, material.lit, offset}},
+                          distance,
+                          false});
         const float outline_pixels =
             material.outline * view.pixels_per_unit / (view.perspective ? distance : 1);
         if (outline_pixels > 0.6f)
             items_.push_back(
-                {model, {matrix, gl::as_vector(ink), {material.outline, 0, 0, 0}}, distance, true});
+                {model, mesh, {matrix, gl::as_vector(ink), {material.outline, 0, 0, 0}}, distance, true});
     }
 
     // Near things first, so that what they hide is not shaded. Copies of one kind stay together.
     std::map<decltype(items_[0].kind()), float> nearest;
     for (const Item& item : items_) {
         float& known = nearest.try_emplace(item.kind(), 1e30f).first->second;
-        known = std::min(known, item.distance + item.model->mesh->radius);
+        known = std::min(known, item.distance + (*item.mesh)->radius);
     }
     for (Item& item : items_)
         item.distance = nearest[item.kind()];
@@ -165,10 +169,10 @@ void ModelPass::draw_copies(const Item& first, const std::vector<Copy>& copies) 
     gl::switch_to(GL_CULL_FACE, first.outline || !material.two_sided);
     glCullFace(first.outline ? GL_FRONT : GL_BACK);
 
-    bind_mesh(first.model->mesh);
+    bind_mesh(*first.mesh);
     glBindBuffer(GL_ARRAY_BUFFER, copy_buffer_);
     glBufferData(GL_ARRAY_BUFFER, copies.size() * sizeof(Copy), copies.data(), GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, first.model->mesh->indices.size(), GL_UNSIGNED_INT, nullptr,
+    glDrawElementsInstanced(GL_TRIANGLES, (*first.mesh)->indices.size(), GL_UNSIGNED_INT, nullptr,
                             copies.size());
 }
 
@@ -216,8 +220,9 @@ void ModelPass::bind_pattern(Art art) {
     glBindTexture(GL_TEXTURE_2D, entry->second);
     if (!is_new)
         return;
-    // The smaller levels are averaged here: the software driver would build them by drawing, and compile
-    // its drawing code for that on the first pattern of a run, some 100 ms in the middle of a scene change.
+    // The smaller levels are averaged here. On the software driver, levels it makes itself cost twice: it
+    // compiles drawing code for them on the first pattern of a run (some 100 ms in the middle of a scene
+    // change), and every later frame that samples such a texture waits until all drawn before it is done.
     Bitmap level = rasterise(art.svg(), static_cast<int>(art.size().x), static_cast<int>(art.size().y));
     for (int index = 0;; ++index) {
         glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -30,14 +30,14 @@ private:
     };
     struct Item {
         const Model* model;
+        const Mesh* mesh;  ///< the model's own, or its far one
         Copy copy;
         float distance;
         bool outline;
 
         auto kind() const {
             const Material& material = model->material;
-            return std::tuple{model->mesh.get(), outline, material.two_sided, material.pattern.id(),
-                              material.lit};
+            return std::tuple{mesh->get(), outline, material.two_sided, material.pattern.id(), material.lit};
         }
     };
     struct Uploaded {

@@ -134,7 +134,7 @@ std::optional<std::string> Monkey::step() {
         const std::string scene = scene_name();
         std::string what = act();
         if (def_.draw_every_seconds > 0 && real_time() - last_drawn_ >= def_.draw_every_seconds) {
-            session_.display().capture();
+            session_.display().draw();
             last_drawn_ = real_time();
         }
         answer_requests();

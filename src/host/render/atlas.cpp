@@ -24,22 +24,36 @@ constexpr int margin = 1;
 constexpr float most_pixels = 2 * 2048 * 2048;
 
 /// With `extend`, the margin repeats the edge, so that tiles meet without a seam. Otherwise it is clear.
+/// The picture goes up as it stands and its margin a line at a time, so that no padded copy is made.
 void write(GLuint texture, glm::ivec2 at, const Bitmap& bitmap, bool extend) {
-    const glm::ivec2 size{bitmap.width + 2 * margin, bitmap.height + 2 * margin};
-    std::vector<std::uint32_t> padded(size.x * size.y);
-    for (int y = 0; y < size.y; ++y) {
-        const int from_y = std::clamp(y - margin, 0, bitmap.height - 1);
-        if (!extend && from_y != y - margin)
-            continue;
-        std::uint32_t* row = &padded[y * size.x];
-        std::memcpy(row + margin, &bitmap.pixels[from_y * bitmap.width * 4], bitmap.width * 4);
-        if (extend) {
-            row[0] = row[margin];
-            row[size.x - 1] = row[size.x - 1 - margin];
-        }
-    }
+    static_assert(margin == 1);
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    const auto pixel = [&](int x, int y) {
+        std::uint32_t rgba = 0;
+        if (extend)
+            std::memcpy(&rgba, &bitmap.pixels[(static_cast<size_t>(y) * width + x) * 4], 4);
+        return rgba;
+    };
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x + 1, at.y + 1, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+
+    std::vector<std::uint32_t> edge(std::max(width, height) + 2);
+    for (const int y : {0, height - 1}) {
+        edge.front() = pixel(0, y);
+        for (int x = 0; x < width; ++x)
+            edge[x + 1] = pixel(x, y);
+        edge[width + 1] = pixel(width - 1, y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y + (y == 0 ? 0 : height + 1), width + 2, 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, edge.data());
+    }
+    for (const int x : {0, width - 1}) {
+        for (int y = 0; y < height; ++y)
+            edge[y] = pixel(x, y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x + (x == 0 ? 0 : width + 1), at.y + 1, 1, height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, edge.data());
+    }
 }
 
 /// Glyphs kept on disk belong to the fonts of their time.

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include "host/device/assets.h"
@@ -68,6 +70,38 @@ const std::string& fonts_stamp() {
     return stamp;
 }
 
+/// Lets pictures start in order, while the pixels of those started and not yet written stay under a limit,
+/// so that a scene of large pictures does not hold them all at once. A larger one starts alone.
+class Admission {
+public:
+    explicit Admission(float most_pixels) : most_pixels_(most_pixels) {}
+
+    /// Waits until the picture at `index`, of `pixels`, may start.
+    void enter(size_t index, float pixels) {
+        std::unique_lock lock{mutex_};
+        changed_.wait(lock, [&] { return next_ == index && (held_ == 0 || held_ + pixels <= most_pixels_); });
+        ++next_;
+        held_ += pixels;
+        changed_.notify_all();
+    }
+
+    /// Once its pixels are written.
+    void leave(float pixels) {
+        {
+            const std::lock_guard lock{mutex_};
+            held_ -= pixels;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    float most_pixels_;
+    float held_ = 0;
+    size_t next_ = 0;
+};
+
 bool is_opaque(const Bitmap& bitmap) {
     for (size_t i = 3; i < bitmap.pixels.size(); i += 4) {
         if (bitmap.pixels[i] < 250)
@@ -112,9 +146,9 @@ void Atlas::clear() {
 }
 
 void Atlas::tidy(bool new_scene) {
-    // A new scene keeps the first page only if the last one left it mostly free.
-    if (new_scene ? pages_.size() > 1 || pixels_used_ > 0.35f * page_size.x * page_size.y
-                  : pixels_ > most_pixels)
+    // A new scene starts from an empty first page: what the last one left there would push the new
+    // scene's art onto a second page for as long as it runs.
+    if (new_scene || pixels_ > most_pixels)
         clear();
 }
 
@@ -189,18 +223,22 @@ void Atlas::upload() {
     if (pending_.empty())
         return;
     // The workers rasterise in order, and each picture goes into its page as soon as it is done, so that
-    // few bitmaps are held at once.
+    // few bitmaps are held at once: a full screen of pixels at most, besides one larger picture.
+    constexpr float most_pixels_held = 1 << 20;
     std::vector<Bitmap> bitmaps(pending_.size());
     std::vector<std::atomic_flag> done(pending_.size());
     std::atomic<size_t> next = 0;
+    Admission admission{most_pixels_held};
+    const auto pixels_of = [&](size_t i) { return pending_[i].region->size.x * pending_[i].region->size.y; };
     const bool first_frame = !std::exchange(uploaded_, true);
     const auto work = [&] {
         for (size_t i = next++; i < bitmaps.size(); i = next++) {
+            admission.enter(i, pixels_of(i));
             const glm::ivec2 size{pending_[i].region->size};
             const std::string& svg = pending_[i].art.svg();
             const std::string key = first_frame ? fmt::format("{}x{} {}", size.x, size.y, svg) : "";
-            const std::optional<art_cache::Kept> kept = first_frame ? art_cache::find(key) : std::nullopt;
-            bitmaps[i] = kept ? kept->bitmap : rasterise(svg, size.x, size.y);
+            std::optional<art_cache::Kept> kept = first_frame ? art_cache::find(key) : std::nullopt;
+            bitmaps[i] = kept ? std::move(kept->bitmap) : rasterise(svg, size.x, size.y);
             if (first_frame && !kept)
                 art_cache::keep(key, {bitmaps[i]});
             done[i].test_and_set();
@@ -218,10 +256,11 @@ void Atlas::upload() {
             const auto& [art, region, at] = pending_[i];
             if (bitmap.pixels.empty()) {
                 report_problem(art.name() + " cannot be drawn");
-                continue;
+            } else {
+                region->opaque = is_opaque(bitmap);
+                write(region->texture, at, bitmap, true);
             }
-            region->opaque = is_opaque(bitmap);
-            write(region->texture, at, bitmap, true);
+            admission.leave(pixels_of(i));
         }
     }
     pending_.clear();

@@ -193,11 +193,14 @@ Controller& add_fighter(const CharacaterSelection& looks, std::string name, Vec2
     return controller;
 }
 
+/// Fills the view however far the camera draws back.
 void add_sky(Object& camera, const Theme& theme) {
     camera.add_child("Sky", Vec3{0, 0, 50})
         .add<Sketch>(
-            [top = theme.sky_top, bottom = theme.sky_bottom](Painter& painter) {
-                painter.gradient(Area::around({}, {26, 12}), top, bottom);
+            [lens = Ref<Camera>{camera.get<Camera>()}, top = theme.sky_top,
+             bottom = theme.sky_bottom](Painter& painter) {
+                painter.gradient(Area::around({}, half_view(*lens, lens->orthographic_size) * 2.0f + 0.5f),
+                                 top, bottom);
             },
             kit::layer::sky);
 }
@@ -404,6 +407,9 @@ void build_arena(std::string_view name) {
     middle.object().set_position((one.object().child(0).position() + two.object().child(0).position()) *
                                  0.5f);
     follow.FollowedObject = middle.object();
+    KeepFightersInView& framing = camera.add<KeepFightersInView>();
+    framing.bodies = {one.object().child(0), two.object().child(0)};
+    framing.BaseSize = size;
 
     add_hud(add_canvas(), global, score, one, two);
 }

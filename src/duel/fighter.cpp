@@ -55,9 +55,10 @@ void FighterController::wear_skin() {
     const auto wear = [&](int child, const std::vector<Art>& arts) {
         object().child(child).get<Sprite>().art = arts.at(static_cast<size_t>(*skin));
     };
-    wear(0, looks.UpBody);
-    wear(1, looks.UpLeg);
-    wear(2, looks.DownLeg);
+    const bool mirror = wears_mirror(*skin);
+    wear(0, mirror ? looks.MirrorUpBody : looks.UpBody);
+    wear(1, mirror ? looks.MirrorUpLeg : looks.UpLeg);
+    wear(2, mirror ? looks.MirrorDownLeg : looks.DownLeg);
 }
 
 std::optional<int> VoPlayerController::skin_index() const {

@@ -4,6 +4,7 @@
 // hinge to the body, child 2 the lower leg with a hinge to the upper leg, its own body and the foot sensor.
 #pragma once
 
+#include "duel/keys.h"
 #include "host/host.h"
 
 namespace duel {
@@ -38,6 +39,8 @@ protected:
 
     /// The character whose pictures it wears, from 0; none keeps the scene's pictures.
     virtual std::optional<int> skin_index() const = 0;
+    /// Whether it wears character `skin` in the other side's colours.
+    virtual bool wears_mirror(int /*skin*/) const { return false; }
 
 private:
     host::Routine Jump();
@@ -62,8 +65,15 @@ public:
 
     static constexpr int bot_skins = 9;
 
+    /// Two players who pick one character still tell their fighters apart.
+    static bool mirrors_player_one() {
+        return keys::mode == keys::two_players && keys::CurrentPlayerTwo == keys::CurrentPlayerOne;
+    }
+
 protected:
     std::optional<int> skin_index() const override;
+    /// The bot too, when its draw falls on the player's character.
+    bool wears_mirror(int skin) const override { return skin == keys::CurrentPlayerOne - 1; }
 };
 
 /// The controller of the fighter that `root` is, by its name; null for another object.
@@ -98,6 +108,10 @@ public:
     std::vector<host::Art> UpBody;
     std::vector<host::Art> UpLeg;
     std::vector<host::Art> DownLeg;
+    /// The same characters in the other side's colours, for fighter two when both sides pick one.
+    std::vector<host::Art> MirrorUpBody;
+    std::vector<host::Art> MirrorUpLeg;
+    std::vector<host::Art> MirrorDownLeg;
 };
 
 inline constexpr std::string_view ground_tag = "ForeGround";

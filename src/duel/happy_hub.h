@@ -11,7 +11,7 @@ public:
     host::Ref<shell::Service> service;
     host::Ref<host::Label> CoinShowText;
     host::Ref<host::Object> Game5Lock;
-    int _Coin = 0;
+    int _Coin = 0;  // NOLINT(bugprone-reserved-identifier): the hub's field keeps its name
 
     void OnGame1();
     void OnGame2() { host::load_scene("RivoMainMenu"); }

@@ -14,20 +14,26 @@ std::string_view inside(std::string_view svg) {
     return svg.substr(begin, svg.rfind("</svg>") - begin);
 }
 
+/// Fighter two's side is red; a character in red already takes orange.
+Paint mirror_paint(const CharacterLook& look) {
+    return look.paint.base == kit::red.base ? kit::orange : kit::red;
+}
+
 /// A body with a hat drawn over it.
-Art hatted(const CharacterLook& look) {
-    return Art::generated(fmt::format("duel/character_{}", look.hat), [&look] {
-        const std::string body = Art{"duel/body"}.painted(look.paint).svg();
+Art hatted(const CharacterLook& look, bool mirror = false) {
+    const std::string name = fmt::format("duel/character_{}{}", look.hat, mirror ? "_mirror" : "");
+    return Art::generated(name, [&look, mirror] {
+        const std::string body = Art{"duel/body"}.painted(mirror ? mirror_paint(look) : look.paint).svg();
         const std::string hat = Art{fmt::format("duel/hats/{}", look.hat)}.svg();
         const size_t end = body.rfind("</svg>");
         return body.substr(0, end) + std::string{inside(hat)} + body.substr(end);
     });
 }
 
-std::vector<Art> painted_all(const Art& art) {
+std::vector<Art> painted_all(const Art& art, bool mirror = false) {
     std::vector<Art> all;
     for (const CharacterLook& look : characters())
-        all.push_back(art.painted(look.paint));
+        all.push_back(art.painted(mirror ? mirror_paint(look) : look.paint));
     return all;
 }
 
@@ -63,10 +69,28 @@ std::vector<Art> lower_leg_pictures() {
     return painted_all("duel/lower_leg");
 }
 
+std::vector<Art> mirror_body_pictures() {
+    std::vector<Art> all;
+    for (const CharacterLook& look : characters())
+        all.push_back(hatted(look, true));
+    return all;
+}
+
+std::vector<Art> mirror_upper_leg_pictures() {
+    return painted_all("duel/upper_leg", true);
+}
+
+std::vector<Art> mirror_lower_leg_pictures() {
+    return painted_all("duel/lower_leg", true);
+}
+
 void fill_looks(CharacaterSelection& looks) {
     looks.UpBody = body_pictures();
     looks.UpLeg = upper_leg_pictures();
     looks.DownLeg = lower_leg_pictures();
+    looks.MirrorUpBody = mirror_body_pictures();
+    looks.MirrorUpLeg = mirror_upper_leg_pictures();
+    looks.MirrorDownLeg = mirror_lower_leg_pictures();
 }
 
 std::vector<Art> group_pictures() {

@@ -20,6 +20,11 @@ std::vector<host::Art> body_pictures();
 std::vector<host::Art> upper_leg_pictures();
 std::vector<host::Art> lower_leg_pictures();
 
+/// The same, in the other side's colours: what fighter two wears when both sides pick one character.
+std::vector<host::Art> mirror_body_pictures();
+std::vector<host::Art> mirror_upper_leg_pictures();
+std::vector<host::Art> mirror_lower_leg_pictures();
+
 /// Fills the lists of every character.
 void fill_looks(CharacaterSelection& looks);
 

@@ -73,7 +73,7 @@ struct Arrows {
 };
 
 /// A card with arrows on both sides of a picture. Returns the picture.
-Sprite& add_picker(Object& parent, std::string name, std::string_view heading, Paint paint, Vec2 at,
+Sprite& add_picker(Object& parent, const std::string& name, std::string_view heading, Paint paint, Vec2 at,
                    Vec2 picture_size, Global& global, const Arrows& arrows) {
     Object& card = kit::add_panel(parent, name + "Card", picture_size + Vec2{170, 120}, {at});
     kit::add_ribbon(card, name + "Heading", heading, {260, 64}, paint, {{0, -4}, anchor::top});
@@ -99,6 +99,20 @@ public:
         const int group = keys::CurrentScene;
         object().get<Label>().set_text(group >= 1 && group <= 3 ? group_name(group) : "");
     }
+};
+
+/// Shows player two's pick in the other side's colours while both players pick one character.
+class MirrorPortrait : public Component {
+public:
+    void on_late_frame() override {
+        const size_t index = static_cast<size_t>(keys::CurrentPlayerTwo - 1);
+        object().get<Sprite>().art =
+            PlayerTwoController::mirrors_player_one() ? mirrors_.at(index) : portraits_.at(index);
+    }
+
+private:
+    std::vector<Art> portraits_ = body_pictures();
+    std::vector<Art> mirrors_ = mirror_body_pictures();
 };
 
 /// Character 1 is owned from the start, before any scene has saved it.
@@ -259,9 +273,10 @@ void build_pair_menu() {
         add_picker(canvas, "PlayerTwoImage", "红方", kit::red, {-455, -5}, {150, 210}, global,
                    {"PreviousPlayerTwoChar", &Global::PreviousPlayerTwoChar, "NextPlayerTwoChar",
                     &Global::NextPlayerTwoChar});
+    global.PlayerTwoImage->object().add<MirrorPortrait>();
     global.PadLock = add_lock_badge(global.PlayerOneImage->object(), "PadLock", keys::CurrentPlayerOne);
     global.PadLockP2 = add_lock_badge(global.PlayerTwoImage->object(), "PadLockP2", keys::CurrentPlayerTwo);
-    add_refusal(canvas.child("SceneImageCard"), global, "有角色未解锁，去单人模式购买");
+    add_refusal(canvas.child("SceneImageCard"), global, "有角色未解锁\n去单人模式购买");
 
     add_start_button(canvas, global);
     add_video_offer(canvas, global, {{-140, 60}, anchor::bottom_right});
@@ -270,8 +285,9 @@ void build_pair_menu() {
 
 void build_happy_main() {
     Kestrimoscript& hub = add_object("Kestrimoscript").add<Kestrimoscript>();
-    shell::Service& service = shell::add_service_camera();
-    (void)service;
+    shell::add_service_camera();
+    // The duel's tune, which plays on into the duel, and comes along from the toss game's copy of its menu.
+    add_music();
     Object& canvas = add_canvas();
     kit::add_sunburst(canvas, rgb(0xa779ff), rgb(0xffe27a), {{0, 300}});
     kit::add_clouds(canvas, 200, 520, 4);

@@ -1,5 +1,8 @@
 #include "duel/slow_motion.h"
 
+#include "duel/menu.h"
+#include "duel/round.h"
+
 namespace duel {
 
 using namespace host;
@@ -49,6 +52,44 @@ void CameraFollow::on_step() {
     Camera& camera = object().get<Camera>();
     if (camera.orthographic_size != CameraSize)
         camera.orthographic_size = lerp(camera.orthographic_size, CameraSize, fixed_step() * 10);
+}
+
+Vec2 half_view(const Camera& camera, float orthographic_size) {
+    const Vec2 design = screen::design_size();
+    const float aspect = screen::aspect();
+    const float widen = camera.keeps_design_width ? std::max(1.0f, design.x / design.y / aspect) : 1;
+    const float half_height = orthographic_size * widen;
+    return {half_height * aspect, half_height};
+}
+
+void KeepFightersInView::on_step() {
+    CameraFollow& follow = object().get<CameraFollow>();
+    // Once the match is over the fallen fighters stay in view too, above the banner and below the plates.
+    const ScoringSystem* score = object().find<ScoringSystem>();
+    const bool match_over = score && score->ContinueButton && score->ContinueButton->active();
+    if (!Global::GameStart && !match_over) {
+        // The round end sets its own close-up.
+        if (written_ && follow.CameraSize == *written_)
+            follow.CameraSize = BaseSize;
+        written_.reset();
+        return;
+    }
+    const Vec3 camera = object().position();
+    // What the view shows for each unit of size, across and up.
+    const Vec2 per_size = half_view(object().get<Camera>(), 1);
+    float size = BaseSize;
+    for (const Ref<Object>& body : bodies) {
+        // Where it will be a moment from now, so that the easing of the size keeps up with a fast flight;
+        // a fall lets the camera close in only once it has happened.
+        const Vec2 now = body->position2d();
+        const Vec2 ahead = now + body->get<Body2D>().velocity() * Lead;
+        const Vec2 at{std::abs(ahead.x - camera.x) > std::abs(now.x - camera.x) ? ahead.x : now.x,
+                      std::max(now.y, ahead.y)};
+        size = std::max(size, (at.y + Headroom - camera.y) / (per_size.y * (1 - 2 * TopClear)));
+        size = std::max(size, (std::abs(at.x - camera.x) + SideRoom) / per_size.x);
+    }
+    follow.CameraSize = std::min(size, LargestSize);
+    written_ = follow.CameraSize;
 }
 
 void Midpoint::on_step() {

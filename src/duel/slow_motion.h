@@ -47,6 +47,28 @@ public:
     void on_step() override;
 };
 
+/// Half the width and height that an orthographic camera shows at that size.
+host::Vec2 half_view(const host::Camera& camera, float orthographic_size);
+
+/// While a round is live, and once the match is over, widens the arena camera's target size so that both
+/// fighters, their name tags included, stay in view and below the score plates along the top; it never goes
+/// below `BaseSize`.
+class KeepFightersInView : public host::Component {
+public:
+    std::array<host::Ref<host::Object>, 2> bodies;
+    float BaseSize = 3.6f;
+    float LargestSize = 8;
+    float TopClear = 0.15f;  ///< part of the view's height kept free at the top, for the plates
+    float Headroom = 1.5f;   ///< from a body's centre to the top of its name tag
+    float SideRoom = 1;      ///< from a body's centre to the view's side
+    float Lead = 0.25f;      ///< seconds ahead that it looks along a body's flight
+
+    void on_step() override;
+
+private:
+    std::optional<float> written_;  ///< the size it asked for last
+};
+
 /// Keeps its object upright at a height above another: a name tag over a tumbling fighter.
 class Hover : public host::Component {
 public:

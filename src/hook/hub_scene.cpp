@@ -135,9 +135,10 @@ Object& add_prize_popup(Object& canvas, Ref<Label>& won) {
 
 Label& add_start_button(Object& page, std::string name, std::string_view icon, Paint paint,
                         void (LuckyRoll::*operation)(), LuckyRoll& roll) {
-    Button& button = kit::add_button(page, std::move(name),
-                                     {.text = "免费抽奖", .icon = icon, .paint = paint, .size = {440, 110}},
-                                     {{0, 300}, anchor::bottom});
+    // Laid out for the longest label; the wheel writes the one that holds.
+    Button& button = kit::add_button(
+        page, std::move(name), {.text = "150金币抽奖", .icon = icon, .paint = paint, .size = {440, 110}},
+        {{0, 300}, anchor::bottom});
     button.on_click(roll, operation);
     button.object().tag = "ButtonScale1";
     button.object().add<ButtonEffect>();
@@ -210,6 +211,8 @@ void add_entries(Object& page, MainGameManager& hub) {
 void build_hub() {
     MainGameManager& hub = add_object("MainGameManager").add<MainGameManager>();
     hub.service = shell::add_service_camera();
+    // Roads from the game's menus bring its tune along; opened on its own, the hub starts it.
+    add_audio_manager();
     Object& canvas = add_canvas();
     Object& page = kit::add_page(canvas, "BG");
     hub.BG = page;

@@ -74,7 +74,10 @@ void CanvasScript::on_start() {
         return;
     levels = level_count;
     activeLvNum = store().get_int(active_level_key);
-    const std::string label = fmt::format("{}{}", level_label_prefix, store().get_int(counter_key));
+    // A level opened without passing the menu has no counter yet: it counts as the level it is.
+    const int counter = store().has(counter_key) ? store().get_int(counter_key)
+                                                 : level_of(scene_name()).value_or(*SMenu::num);
+    const std::string label = fmt::format("{}{}", level_label_prefix, counter);
     for (const Ref<Label>& number : {inGameLvlNo, inGameLvlNo2}) {
         if (number)
             number->set_text(label);

@@ -22,15 +22,6 @@ shell::Service& add_menu_camera(float orthographic_size = 3.6f) {
     return service;
 }
 
-/// The game's tune, kept across its scenes by the first of these.
-void add_manager() {
-    Object& object = add_object(std::string{manager_name});
-    AAManager& manager = object.add<AAManager>();
-    manager.audioSource = object.add<AudioSource>();
-    manager.audioSource->volume = 0.7f;
-    manager.sounds = "hook/tune";
-}
-
 Object& add_menu_canvas() {
     Object& canvas = add_canvas();
     kit::add_sunburst(canvas, sky_top, sky_bottom, {{0, 120}});
@@ -53,7 +44,7 @@ void add_swinging_figure(Object& parent, Vec2 top, float length, float height, P
 
 void build_title() {
     shell::Service& service = add_menu_camera();
-    add_manager();
+    add_audio_manager();
     Object& canvas = add_menu_canvas();
     kit::add_label(canvas, "Title", "Stilvenor", kit::outlined(140, kit::yellow.base), {{0, 230}})
         .object()
@@ -97,7 +88,7 @@ void add_rule(Object& panel, int step, std::string_view icon, std::string_view t
 
 void build_how_to_play() {
     add_menu_camera();
-    add_manager();
+    add_audio_manager();
     Object& canvas = add_menu_canvas();
     kit::add_ribbon(canvas, "Heading", "怎么玩", {360, 96}, kit::orange, {{0, -80}, anchor::top});
     Object& panel = kit::add_panel(canvas, "Rules", {1160, 400}, {{0, 20}});
@@ -131,7 +122,7 @@ void add_menu_rope(SMenu& menu) {
 
 void build_menu() {
     shell::Service& service = add_menu_camera(7.5f);
-    add_manager();
+    add_audio_manager();
     const Theme& theme = themes().front();
     add_backdrop(service.object().get<Camera>(), theme);
 
@@ -176,7 +167,7 @@ void build_menu() {
 
 void build_level_select() {
     add_menu_camera();
-    add_manager();
+    add_audio_manager();
     Object& canvas = add_menu_canvas();
     LevelSelection& select = canvas.add<LevelSelection>();
     kit::add_ribbon(canvas, "Heading", "选择关卡", {380, 96}, kit::orange, {{0, -70}, anchor::top});
@@ -196,6 +187,14 @@ void build_level_select() {
 }
 
 }  // namespace
+
+void add_audio_manager() {
+    Object& object = add_object(std::string{manager_name});
+    AAManager& manager = object.add<AAManager>();
+    manager.audioSource = object.add<AudioSource>();
+    manager.audioSource->volume = 0.7f;
+    manager.sounds = "hook/tune";
+}
 
 void add_menu_scenes(SceneList& scenes) {
     scenes.add({"Menu_Pim", build_title, Orientation::landscape});

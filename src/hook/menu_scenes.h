@@ -8,4 +8,7 @@ namespace hook {
 void add_menu_scenes(host::SceneList& scenes);
 void add_hub_scene(host::SceneList& scenes);
 
+/// The game's tune, kept across its scenes by the first of these.
+void add_audio_manager();
+
 }  // namespace hook

@@ -55,9 +55,8 @@ Sprite& add_floor(Object& parent, Art pattern, Vec2 size, float tile_size, Sorti
 }
 
 Sprite& add_border(Object& parent, Vec2 size, Paint paint) {
-    constexpr float width = 0.24f;
     Sprite& border = parent.add_child("Border").add<Sprite>(Art{"kit/border"}.painted(paint), layer::marks);
-    border.size = size + 2 * width;
+    border.size = size + 2 * border_width;
     border.border = 56;
     border.hollow = true;
     return border;

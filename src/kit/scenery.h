@@ -17,7 +17,8 @@ host::Sprite& add_prop(host::Object& parent, host::Art art, host::Vec2 foot, flo
 /// A pattern repeated over a rectangle. Make it an opaque picture: those are drawn faster.
 host::Sprite& add_floor(host::Object& parent, host::Art pattern, host::Vec2 size, float tile_size,
                         host::Sorting sorting = layer::floor);
-/// A rounded ink-and-paint frame around a rectangle of floor.
+/// A rounded ink-and-paint frame around a rectangle of floor, this wide outside it, in world units.
+inline constexpr float border_width = 0.24f;
 host::Sprite& add_border(host::Object& parent, host::Vec2 size, host::Paint paint);
 
 /// Fills a canvas page with a gradient and slowly turning rays.

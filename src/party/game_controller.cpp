@@ -66,6 +66,8 @@ void GameController::SetGates(bool open) {
 void GameController::GameOver() {
     if (std::exchange(IsGameOver, true))
         return;
+    if (ads_before_panel)
+        AdsControl::Instance->showAds();
     IsStart = false;
     BGMusic->hide();
     const Result result = Decide();
@@ -78,7 +80,8 @@ void GameController::GameOver() {
         after(buttons_after, &GameController::GetButtons);
     else if (in_tournament())
         after(score_screen_after, &GameController::GetCount);
-    AdsControl::Instance->showAds();
+    if (!ads_before_panel)
+        AdsControl::Instance->showAds();
 }
 
 void GameController::Announce(const Result& result) {

@@ -26,6 +26,8 @@ public:
     MapPanel map_panel = MapPanel::none;
     /// Empty for a game that is never part of a tournament.
     std::string_view score_screen = colour_score_screen;
+    /// Asks for the interstitial before the game-over panel shows, rather than after.
+    bool ads_before_panel = false;
 
     // All inactive at first; a seat may leave any of them empty.
     PerColour<host::Ref<host::Object>> Player;

@@ -164,7 +164,7 @@ kit::Place score_place(Colour colour) {
 
 void add_clock(Object& hud, TimedGameController& controller) {
     controller.TimerText.emplace_back(
-        kit::add_pill(hud, "Clock", clock_text(controller.time), {190, 58}, {{0, -33}, anchor::top}));
+        kit::add_pill(hud, "Clock", clock_text(controller.time), clock_size, clock_place));
     controller.TimerSound = "party/time_up";
 }
 

@@ -43,8 +43,12 @@ host::Object& add_player(Colour colour, host::Vec2 position);
 /// Where a seat's control goes, and where what it counts goes: both in its corner's margin.
 kit::Place control_place(Colour colour);
 kit::Place score_place(Colour colour);
+/// How far in from each side of the canvas those reach, in canvas units.
+inline constexpr float side_column = 175;
 
-/// The clock, at the top.
+/// The clock, at the top, in a pill slim enough to keep above the playfield.
+inline const host::Vec2 clock_size{170, 46};
+inline const kit::Place clock_place{{0, -25}, host::anchor::top};
 void add_clock(host::Object& hud, TimedGameController& controller);
 /// A count in a seat's paint, shown only if that seat is taken.
 host::Label& add_score(host::Object& hud, Colour colour, host::Art icon);

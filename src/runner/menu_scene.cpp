@@ -377,11 +377,30 @@ void fill_wheel(Object& veil, Object& coin_counter) {
     wheel.won = "kit/reward";
 }
 
+/// Hides another object while its own is shown: the menu's title, whose big letters would show through
+/// the wheel's veil right under the wheel's heading.
+class HidesWhileShown : public Component {
+public:
+    Ref<Object> other;
+
+    void on_enable() override {
+        if (other)
+            other->hide();
+    }
+    void on_disable() override {
+        if (other)
+            other->show();
+    }
+};
+
 void add_wheel(Menu& menu, Object& page, Object& coin_counter) {
     // Built when it is first opened: most visits to the menu never spin it.
     const Template roulette{"RouletteHolder", [counter = Ref<Object>{coin_counter}](Object& holder) {
                                 holder.add<Rect>();
-                                fill_wheel(kit::add_veil(holder, "Roulette", 0.7f), *counter);
+                                Object& veil = kit::add_veil(holder, "Roulette", 0.7f);
+                                fill_wheel(veil, *counter);
+                                if (Object* canvas = holder.parent())
+                                    veil.add<HidesWhileShown>().other = canvas->find_child("Title");
                             }};
     Button& open = kit::add_button(
         page, "OpenRoulette",

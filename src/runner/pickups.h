@@ -42,8 +42,10 @@ public:
 class Magnet : public host::Component {
 public:
     static constexpr float seconds_active = 10;
-    static constexpr float reach = 1;  ///< how near a coin must be
-    static constexpr float pull = 4;   ///< units a second
+    // Sized to this tube: the lanes lie 1.6 m apart and the rider slides at 10 m/s or more, so a
+    // reach of a metre and a pull slower than the ride would only ever touch coins already in the way.
+    static constexpr float reach = 4.5f;  ///< metres: a coin in the next lane, a little way ahead
+    static constexpr float pull = 15;     ///< metres a second, faster than the ride, so coins catch up
 
     bool magnetCarry = false;
     float time = 0;

@@ -10,7 +10,6 @@
 namespace runner {
 
 using namespace host;
-using shell::GlobalValue;
 
 namespace {
 

@@ -10,6 +10,10 @@ void choosecontrol::on_start() {
     set_time_scale(0);
 }
 
+void choosecontrol::on_create() {
+    set_time_scale(0);
+}
+
 void choosecontrol::Tilt() {
     tilt = true;
     touch = false;

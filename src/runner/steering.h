@@ -20,6 +20,9 @@ public:
 
     /// The level stands still until a control is chosen.
     void on_start() override;
+    /// The clock takes the length of the first frame before any start runs, so the stop at the start
+    /// alone would come a frame late: the level stands still from its first frame.
+    void on_create() override;
 
 private:
     void Close();

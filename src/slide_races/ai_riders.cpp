@@ -102,7 +102,7 @@ void AIController::Explode() {
 
     Object& burst = spawn(Depth, object().position());
     for (Particles* particles : burst.find_all_in_children<Particles>())
-        particles->def.colours = {cube->material.colour, kit::white};
+        particles->def.colours = {skinColour, kit::white};
     burst.destroy_after(3);
 }
 
@@ -149,7 +149,9 @@ void AIManager::InitializeAIs() {
     for (int i = 0; i < std::ssize(object().children()); ++i) {
         AIController& ai = rider(i);
         ai.SetPercent(initialPercent + i * percentStep);
-        ai.cube->material.colour = dice().pick(materials);
+        const RingSkin& skin = dice().pick(materials);
+        ai.cube->material = skin.material;
+        ai.skinColour = skin.colour;
         ai.nameText->set_text(dice().pick(aiNames));
         ai.nameText->colour = dice().pick(aiNamesColors);
     }

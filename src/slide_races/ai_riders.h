@@ -4,6 +4,7 @@
 
 #include "kit/kit.h"
 #include "shell/service.h"
+#include "slide_races/skins.h"
 
 namespace slide_races {
 
@@ -13,7 +14,8 @@ public:
     host::Ref<host::Object> toast;  ///< shown for a moment when this rider bursts
     host::Template Depth;           ///< the burst
     host::Ref<host::SplineFollower> follower;
-    host::Ref<host::Model> cube;  ///< the ring, whose colour the burst takes
+    host::Ref<host::Model> cube;  ///< the ring, whose material is the skin
+    host::Rgba skinColour;        ///< the ring's main colour, which the burst takes
 
     float initialSpeed = 13;  ///< units a second
     float boostSpeed = 27;
@@ -62,7 +64,7 @@ class AIManager : public host::Component {
 public:
     double initialPercent = 0.01;
     double percentStep = 0.008;
-    std::vector<host::Rgba> materials;
+    std::vector<RingSkin> materials;
     std::vector<std::string> aiNames;
     std::vector<host::Rgba> aiNamesColors;
 

@@ -92,6 +92,10 @@ void GameController::SetGame() {
     Leaderboard::instance->InItName();
     ShowOnly(GAME, GameState::GAME);
     isGameOver = true;
+    if (cameraStartPosition) {
+        mainCamera->object().set_position(cameraStartPosition->position());
+        mainCamera->object().set_rotation(cameraStartPosition->rotation());
+    }
     cameraBrain->set_enabled(true);
     lens_.stop();
     lens_ = start(LerpCameraFOV(race_lens));

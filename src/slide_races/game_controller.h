@@ -42,6 +42,9 @@ public:
     host::Ref<PlayerController> playerController;
     host::Ref<host::Object> cameraMenuPosition;
     host::Ref<host::Object> cameraJumpingPosition;
+    /// Where the race camera swoops down from at the start: high behind the grid. Swooping from the menu
+    /// pose in front of the rider would pass through it, turned side-on to the sea.
+    host::Ref<host::Object> cameraStartPosition;
     host::Ref<host::FollowCamera> cameraBrain;  ///< the race camera, and its lens
     host::Ref<host::Camera> mainCamera;
     bool cameraLookPlayer = false;

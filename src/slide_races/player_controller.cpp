@@ -93,7 +93,7 @@ void PlayerController::StartFlying() {
     parentFollower->rotation_offset = Vec3{0};
     object().set_parent(nullptr);
     rig->set_def(rider_body(false, false));
-    rig->set_velocity(object().forward() * flySpeed - object().up() * fallingSpeed);
+    rig->set_velocity(object().forward() * flySpeed - axis::up * fallingSpeed);
     object().move(Vec3{0, 1, 0});
     object().set_local_euler({0, object().local_euler().y, 0});
 
@@ -231,7 +231,7 @@ void PlayerController::RefreshLooks() {
         videoBtn->hide();
     }
     name_Player->set_text(saved_name());
-    name_Player->colour = cube->material.colour;
+    name_Player->colour = worn_colour;
 }
 
 void PlayerController::GetInput(const std::string& name) {
@@ -244,8 +244,13 @@ void PlayerController::GetInputName() {
     Ui->set_text(saved_name());
 }
 
+void PlayerController::Wear(int index) {
+    cube->material = cubeMaterial.at(index).material;
+    worn_colour = cubeMaterial.at(index).colour;
+}
+
 void PlayerController::ShowSkin(int index) {
-    cube->material.colour = cubeMaterial.at(index);
+    Wear(index);
     store().set_int("ColorIndex", index);
     IsUnlock(index);
 }
@@ -262,7 +267,7 @@ void PlayerController::ChangeColor_left() {
 
 void PlayerController::StartColor() {
     const int shown = chosen_skin();
-    cube->material.colour = cubeMaterial.at(shown);
+    Wear(shown);
     IsUnlock(shown);
 }
 

@@ -4,6 +4,7 @@
 
 #include "kit/kit.h"
 #include "shell/service.h"
+#include "slide_races/skins.h"
 
 namespace slide_races {
 
@@ -48,8 +49,8 @@ public:
     // Name and skins
     host::Ref<host::Label> name_Player;
     host::Ref<host::Label> Ui;    ///< the menu's name display
-    host::Ref<host::Model> cube;  ///< the ring, whose colour is the skin
-    std::array<host::Rgba, skin_count> cubeMaterial{};
+    host::Ref<host::Model> cube;  ///< the ring, whose material is the skin
+    std::array<RingSkin, skin_count> cubeMaterial{};
     host::Ref<host::Object> locked;
     host::Ref<host::Object> playBtn;
     host::Ref<host::Object> videoBtn;
@@ -90,12 +91,14 @@ private:
     void ManageRoadDetection();
     void AttachToRoad();
     void JumpInWater();
+    void Wear(int index);
     void ShowSkin(int index);
     void RefreshLooks();
     host::Routine CanCheckRoadCoroutine();
     host::Routine CanFlyCoroutine();
 
     bool started_ = false;
+    host::Rgba worn_colour = kit::yellow.base;  ///< of the ring on show; the name takes it
 };
 
 /// The padlock's unlock button: a video while videos are offered, else coins.

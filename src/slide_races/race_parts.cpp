@@ -77,6 +77,24 @@ void Water::on_trigger_stay_3d(Collider3D& other) {
         other.body()->add_force(axis::up * floatingForce * std::abs(depth));
 }
 
+void RaceSounds::on_frame() {
+    using Mode = PlayerController::CONTROLMODE;
+    using State = GameController::GameState;
+    const auto was = static_cast<Mode>(std::exchange(mode_, static_cast<int>(player->controlMode)));
+    const auto before =
+        static_cast<State>(std::exchange(state_, static_cast<int>(*GameController::gameState)));
+    const Mode mode = player->controlMode;
+    const State state = *GameController::gameState;
+    if (state == State::GAME && was == Mode::ROAD && mode == Mode::FLY)
+        play_sound(takeOff);
+    if (state == State::GAME && was == Mode::FLY && mode == Mode::ROAD)
+        play_sound(landing, 0.6f);
+    if (before == State::GAME && state == State::LEVELCOMPLETE)
+        play_sound(won);
+    if (before == State::GAME && state == State::GAMEOVER)
+        play_sound(lost);
+}
+
 void CameraController::on_start() {
     initialOffset = object().position() - target->position();
 }
@@ -95,12 +113,19 @@ void CameraTarget::on_late_frame() {
         wanted = frame.position + frame.rotation * Vec3{0, player->initialLocalPos.y + height, 0};
         facing = frame.rotation;
     }
-    if (GameController::gameState == GameController::GameState::LEVELCOMPLETE) {
+    if (!placed_) {
+        race_offset_ = camera->offset;
+        race_aim_ = camera->aim;
+    }
+    const bool won = GameController::gameState == GameController::GameState::LEVELCOMPLETE;
+    if (won) {
         // Won and afloat in the pool: the camera comes round in front of the rider, clear of the
         // slide's end, which would otherwise hang over it and fill the top of the screen.
         const SplineFollower& follower = *player->parentFollower;
         facing = around(axis::up, 180) * follower.spline().at_percent(1).rotation;
     }
+    camera->offset = won ? pool_offset : race_offset_;
+    camera->aim = won ? pool_aim : race_aim_;
     const float t = std::exchange(placed_, true) ? clamp01(catch_up * frame_time()) : 1;
     object().set_position(lerp(object().position(), wanted, t));
     object().set_rotation(slerp(object().rotation(), facing, t));

@@ -79,13 +79,37 @@ public:
 class CameraTarget : public host::Component {
 public:
     host::Ref<PlayerController> player;
-    float height = 1.2f;  ///< above the slide's floor
-    float catch_up = 6;   ///< how quickly it moves between the two, per second
+    host::Ref<host::FollowCamera> camera;  ///< the race camera, which looks down on the pool after a win
+    float height = 1.2f;                   ///< above the slide's floor
+    float catch_up = 6;                    ///< how quickly it moves between the two, per second
+    /// After a win, from in front of the rider and higher, looking down past it into the pool, so that
+    /// the rider floats in the top half of the screen, clear of the finish board.
+    host::Vec3 pool_offset{0, 3.5f, -9};
+    host::Vec3 pool_aim{0, -1.2f, 0};
 
     void on_late_frame() override;
 
 private:
     bool placed_ = false;
+    host::Vec3 race_offset_;
+    host::Vec3 race_aim_;
+};
+
+/// The race's sounds beside its countdown: a whoosh at every take-off, a splash at every landing, and a
+/// jingle for the result.
+class RaceSounds : public host::Component {
+public:
+    host::Ref<PlayerController> player;
+    host::Clip takeOff = "kit/whoosh";
+    host::Clip landing = "kit/splash";
+    host::Clip won = "kit/win";
+    host::Clip lost = "kit/lose";
+
+    void on_frame() override;
+
+private:
+    int mode_ = 0;
+    int state_ = 0;
 };
 
 /// Keeps an effect playing while the game is paused.

@@ -16,10 +16,6 @@ using shell::Service;
 
 namespace {
 
-const std::array<Rgba, PlayerController::skin_count> skins{
-    kit::yellow.base, kit::red.base,  kit::blue.base, kit::green.base, kit::orange.base,
-    kit::violet.base, kit::cyan.base, kit::pink.base, kit::snow.base};
-
 const std::vector<Rgba> name_colours{kit::white,    kit::yellow.base, rgb(0xa8f3ff),
                                      rgb(0xffd0e6), rgb(0xc9ffb0),    rgb(0xffe0b8)};
 
@@ -54,8 +50,7 @@ void add_player(Race& race) {
     follower.set_percent(0);
 
     kit::RingRider rider = kit::add_ring_rider(
-        centre, "Character", {.ring = skins[0], .figure = kit::red.base, .size = rider_size},
-        seat_on_slide(level));
+        centre, "Character", {.figure = kit::red.base, .size = rider_size}, seat_on_slide(level));
     Object& body = rider.root;
     body.tag = "Player";
     body.add<Body3D>(Body3DDef{.kinematic = true, .use_gravity = false, .free_rotation = Vec3{0}});
@@ -75,7 +70,8 @@ void add_player(Race& race) {
     player.animator = rider.moves;
     player.bubbleParticles = rider.spray;
     player.cube = rider.ring;
-    player.cubeMaterial = skins;
+    player.cubeMaterial = ring_skins();
+    player.cube->material = ring_skins()[0].material;
     player.service = race.service;
     player.name_Player = kit::add_name_tag(body, "", 0.92f, kit::yellow.base);
     player.name_Player->size = 0.24f;
@@ -111,7 +107,7 @@ void add_ai_riders(Race& race) {
     AIManager& manager = holder.add<AIManager>();
     manager.initialPercent = level.grid_start;
     manager.percentStep = level.grid_step;
-    manager.materials = {skins.begin(), skins.end()};
+    manager.materials = {ring_skins().begin(), ring_skins().end()};
     manager.aiNames = {nicknames.begin(), nicknames.end()};
     manager.aiNamesColors = name_colours;
 
@@ -119,11 +115,9 @@ void add_ai_riders(Race& race) {
         Object& lane = holder.add_child(fmt::format("Lane{}", i));
         SplineFollower& follower = lane.add<SplineFollower>(level.spline);
         // Every AI rider bears this name, so that the finish board counts each of them.
-        kit::RingRider rider = kit::add_ring_rider(lane, "AI_00",
-                                                   {.ring = skins[i % skins.size()],
-                                                    .figure = ai_figures[i % ai_figures.size()],
-                                                    .size = rider_size},
-                                                   seat_on_slide(level));
+        kit::RingRider rider = kit::add_ring_rider(
+            lane, "AI_00", {.figure = ai_figures[i % ai_figures.size()], .size = rider_size},
+            seat_on_slide(level));
         Object& body = rider.root;
         body.tag = "AI";
         body.add<Body3D>(Body3DDef{.kinematic = true, .use_gravity = false});
@@ -169,12 +163,17 @@ void add_cameras(Race& race, Camera& camera) {
     brain.field_of_view = GameController::menu_lens;
     brain.set_enabled(false);
     race.game.cameraBrain = brain;
+    target.get<CameraTarget>().camera = brain;
 
     const Spline::Frame start = level.spline->at_distance(0);
     Object& menu_view = add_object("CameraMenuPosition");
     menu_view.set_position(start.position + start.rotation * Vec3{1.6f, -0.9f, 4.6f});
     menu_view.look_at(start.position + start.rotation * Vec3{0.2f, -level.tube.radius + 1.3f, 0});
     race.game.cameraMenuPosition = menu_view;
+    Object& start_view = add_object("CameraStartPosition");
+    start_view.set_position(start.position + start.rotation * Vec3{0, 7, -13});
+    start_view.look_at(start.position + start.rotation * Vec3{0, -level.tube.radius, 14});
+    race.game.cameraStartPosition = start_view;
 
     const Vec3 pool = level.pool();
     const Vec3 end = level.spline->at_distance(level.slide_end).position;
@@ -305,16 +304,20 @@ void add_result_buttons(Object& panel, Race& race, std::string_view again) {
 void add_level_complete(Object& canvas, Race& race, Leaderboard& board) {
     CanvasGroup& group = add_screen(canvas, "LEVELCOMPLETE");
     race.game.LEVELCOMPLETE = group;
-    Object& panel = kit::add_panel(group.object(), "Panel", {620, 760}, {{0, -220}});
+    // Below the middle of the screen, where the camera keeps the rider in the pool, and compact: two
+    // columns of three places, the reward beside the video button.
+    Object& panel = kit::add_panel(group.object(), "Panel", {660, 480}, {{0, -380}});
     kit::add_ribbon(panel, "Heading", "到达终点！", {380, 96}, kit::green, {{0, -4}, anchor::top});
+    constexpr int per_column = 3;
     for (int row = 0; row < Leaderboard::rows; ++row) {
+        const float column = static_cast<float>(row / per_column);
         board.list[row] = kit::add_label(
             panel, fmt::format("Row{}", row + 1), "",
-            TextStyle{.size = 36, .colour = kit::ink, .border = 0, .align = Align::left, .max_width = 480},
-            {{-240, 270 - 62.0f * row}});
+            TextStyle{.size = 32, .colour = kit::ink, .border = 0, .align = Align::left, .max_width = 290},
+            {{-290 + 310 * column, 140 - 48.0f * static_cast<float>(row % per_column)}});
     }
-    kit::add_label(panel, "Reward", "+100 金币", kit::outlined(44, kit::yellow.base), {{0, -135}});
-    race.game.v2 = add_video_button(panel, race, "WinVideo", {{0, -210}}).object();
+    kit::add_label(panel, "Reward", "+100 金币", kit::outlined(44, kit::yellow.base), {{-170, -40}});
+    race.game.v2 = add_video_button(panel, race, "WinVideo", {{140, -40}}).object();
     add_result_buttons(panel, race, "再来一次");
 }
 
@@ -344,6 +347,7 @@ void add_sound(Race& race, Camera& camera) {
     race.game.camera_main = source;
     race.game.didi = "slide_races/didi";
     race.game.go = "slide_races/go";
+    camera.object().add<RaceSounds>().player = race.player;
     kit::add_music("slide_races/tune");
 }
 

@@ -95,6 +95,17 @@ void Global_newFly::mm() {
     load_scene("NewFlyBoyGirl");
 }
 
+void SpeedSounds::on_frame() {
+    if (!std::exchange(started_, *Global_newFly::GameStarted) && started_)
+        play_sound(start);
+    if (std::exchange(knocked_, *Global_newFly::Killed) < knocked_)
+        play_sound(knock, 0.8f);
+    if (std::exchange(finished_, *Global_newFly::PlayerFinished) < finished_)
+        play_sound(finish, 0.5f);
+    if (!std::exchange(won_, *Global_newFly::OurPlayerFinishLvl > 0) && won_)
+        play_sound(won);
+}
+
 void SetNameAsText::on_frame() {
     object().get<Label>().set_text(saved_name_under(name_key, "你 的 名 字"));
 }
@@ -186,6 +197,8 @@ void FinishPointTrigger::FinishBehaviour() {
     }
     SF->remove();
     rb->set(&Body3DDef::kinematic, false);
+    // Flung, but it stays sitting in its ring: a rider that tumbled would come to rest upside down.
+    rb->set(&Body3DDef::free_rotation, Vec3{0});
     rb->add_force(push);
     rb->add_force({dice().range(-300.0f, 300.0f), 0, 0});
     start(finish());
@@ -260,8 +273,10 @@ Routine AiBehaviour::Kill() {
 
 std::vector<std::string> GetNameOnCreated::names(std::string_view text) {
     std::vector<std::string> all;
-    for (const auto line : std::views::split(text, '\n')) {
-        std::string name{line.begin(), line.end()};
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        std::string name{text.substr(0, end)};
+        text.remove_prefix(std::min(end + 1, text.size()));
         std::erase(name, '\r');
         // An empty line, such as the one after a final line feed, is no name.
         if (!name.empty())

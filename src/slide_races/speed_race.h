@@ -50,6 +50,24 @@ private:
 };
 
 /// The menu's nickname: the stored one, or a prompt.
+/// The race's sounds: the start, a knock for every rider knocked off, a splash for every finish and a
+/// jingle for the player's own.
+class SpeedSounds : public host::Component {
+public:
+    host::Clip start = "slide_races/go";
+    host::Clip knock = "kit/hit";
+    host::Clip finish = "kit/splash";
+    host::Clip won = "kit/win";
+
+    void on_frame() override;
+
+private:
+    bool started_ = false;
+    int knocked_ = 0;
+    int finished_ = 0;
+    bool won_ = false;
+};
+
 class SetNameAsText : public host::Component {
 public:
     void on_frame() override;

@@ -7,7 +7,6 @@
 namespace slide_races {
 
 using namespace host;
-using kit::Place;
 using shell::Service;
 
 namespace {
@@ -257,6 +256,7 @@ void build_speed_race() {
     camera.perspective = true;
     camera.far_plane = 900;
     Global_newFly& state = service.object().add<Global_newFly>();
+    service.object().add<SpeedSounds>();
     state.Women = rider_model(true);
     state.Man = rider_model(false);
     state.BuoyColor = ring_colours;

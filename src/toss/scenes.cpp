@@ -124,10 +124,12 @@ void add_ground() {
     Object& ground = add_object("Ground", Vec2{0, ground_top});
     ground.add<Body2D>(Body2DDef{.kinematic = true});
     ground.add<GroundBehav>();
-    kit::add_floor(ground.add_child("Earth", Vec2{0, -2.2f}), "duel/ground_park", {14, 4.4f}, 1.2f);
+    // Wide and deep enough that the far view of a high flight never finds its edges.
+    const Vec2 earth{100, 60};
+    kit::add_floor(ground.add_child("Earth", Vec2{0, -earth.y / 2}), "duel/ground_park", earth, 1.2f);
     Sprite& lawn =
         ground.add_child("Lawn", Vec2{0, -0.05f}).add<Sprite>(Art{"duel/cap_park"}, kit::layer::marks);
-    lawn.size = {14, 0.5f};
+    lawn.size = {earth.x, 0.5f};
     lawn.tile = {1.2f, 0.5f};
     kit::add_prop(ground, "duel/tree", {-2.1f, 0}, 2.2f);
     kit::add_prop(ground, "kit/bush", {2.0f, 0}, 0.7f);
@@ -302,6 +304,8 @@ void build_run() {
 void build_menu_copy() {
     Object& camera = duel::add_duel_camera(5);
     Global_Sky& global = camera.add<Global_Sky>();
+    // The mode menus' tune, which plays on from them and into them.
+    duel::add_kept_music<duel::VoGameBGM>("VoGameBGM", "duel/tune");
     Object& canvas = add_canvas();
     kit::add_sunburst(canvas, rgb(0xff9440), rgb(0xffe27a), {{0, 120}});
     kit::add_clouds(canvas, 120, 320, 4);

@@ -92,4 +92,54 @@ TEST(Fighter, FighterTwoIsTheBotOnlyAgainstTheBot) {
     }
 }
 
+host::Art body_worn(const FighterController& fighter) {
+    return fighter.object().child(0).get<host::Sprite>().art;
+}
+
+TEST(Fighter, TwoSidesOnOneCharacterStillWearTheirOwnColours) {
+    const struct {
+        int one, two;
+        bool mirrored;
+    } cases[]{{1, 1, true}, {4, 4, true}, {1, 2, false}};
+    for (const auto& [one, two, mirrored] : cases) {
+        test::Game game;
+        store().set_int("mode", keys::two_players);
+        store().set_int("CurrentPlayerOne", one);
+        store().set_int("CurrentPlayerTwo", two);
+        game.load("S1-1");
+        const auto& looks = test::the<CharacaterSelection>();
+        EXPECT_EQ(body_worn(test::the<VoPlayerController>()), looks.UpBody.at(static_cast<size_t>(one - 1)));
+        const auto& list = mirrored ? looks.MirrorUpBody : looks.UpBody;
+        EXPECT_EQ(body_worn(test::the<PlayerTwoController>()), list.at(static_cast<size_t>(two - 1)))
+            << one << " " << two;
+    }
+    // The bot draws its character anew each round; on the player's own, it wears the red side's colours.
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        test::Game game({.seed = seed});
+        store().set_int("mode", keys::against_bot);
+        game.load("S1-1");
+        EXPECT_NE(body_worn(test::the<PlayerTwoController>()), body_worn(test::the<VoPlayerController>()))
+            << seed;
+    }
+}
+
+TEST(ArenaCamera, DrawsBackSoThatAFlungFighterStaysBelowTheScorePlates) {
+    Lawn lawn;
+    host::Object& root = lawn.two().object();
+    for (int part = 0; part < 3; ++part)
+        root.child(part).get<host::Body2D>().set_velocity({1, 10});
+    const host::Camera& camera = host::main_camera().get<host::Camera>();
+    const float plates = host::screen::size().y * 0.86f;  // the plates' lower edge, from the bottom
+    float highest_seen = 0;
+    float widest = 0;
+    for (int frame = 0; frame < 120 && Global::GameStart; ++frame) {
+        lawn.run_frames(1);
+        const host::Vec3 tag = root.child(0).position() + host::Vec3{0, 1.3f, 0};
+        highest_seen = std::max(highest_seen, camera.to_screen(tag).y);
+        widest = std::max(widest, camera.orthographic_size);
+    }
+    EXPECT_GT(widest, 4.5f) << "the camera drew back";
+    EXPECT_LT(highest_seen, plates) << "the tag passed under the plates";
+}
+
 }  // namespace

@@ -256,4 +256,16 @@ TEST(DuelBackKey, LeavesFromTheMainMenuAndTakesTheMusic) {
     EXPECT_EQ(host::find_first<VoGameBGM>(), nullptr);
 }
 
+TEST(OlderHubs, HaveTheirTuneWhenOpenedOnTheirOwn) {
+    const struct {
+        std::string_view scene, tune;
+    } cases[]{{"HappyMain", "duel/tune"}, {"PelloMainMenu", "duel/tune"}, {"Main", "hook/tune"}};
+    for (const auto& [scene, tune] : cases) {
+        test::Game game;
+        game.load(scene);
+        game.run_frames(2);
+        EXPECT_THAT(test::looping_clips(), testing::ElementsAre(tune)) << scene;
+    }
+}
+
 }  // namespace

@@ -198,6 +198,15 @@ TEST(HookMenus, TheSelectScreenOpensWhatWasWonAndMakesItCurrent) {
     EXPECT_EQ(*hook::SMenu::num, 7);
 }
 
+TEST(HookLevels, ALevelOpenedWithoutTheMenuNamesItselfUntilTheCounterIsSaved) {
+    test::Game game;
+    game.load("9");
+    EXPECT_EQ(test::text_of("LevelNumber/Text"), "关卡 - 9");
+    store().set_int("num", 12);
+    game.load("9");
+    EXPECT_EQ(test::text_of("LevelNumber/Text"), "关卡 - 12") << "the saved counter holds";
+}
+
 TEST(HookMenus, VideoButtonsShowOnlyWhileVideosAreOffered) {
     for (const bool videos : {false, true}) {
         test::Game game({.offers = {.videos = videos}});

@@ -77,6 +77,7 @@ pid_t launch(std::vector<std::string> words, const std::string& display) {
         setenv("DISPLAY", display.c_str(), 1);
         setenv("ALSOFT_DRIVERS", "null", 1);
         std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
         for (std::string& word : words)
             argv.push_back(word.data());
         argv.push_back(nullptr);

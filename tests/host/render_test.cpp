@@ -1,6 +1,7 @@
 // Art in the atlas and the caches behind a quick start: what is drawn must not depend on where it came from.
 #include <fstream>
 
+#include "host/render/atlas.h"
 #include "host/render/painter.h"
 #include "support/game.h"
 
@@ -93,6 +94,24 @@ TEST(Atlas, FullScreenPicturesLaidOverEachOtherAreAllDrawn) {
     EXPECT_THAT((std::vector{pixel(bitmap, 180, 320), pixel(bitmap, 540, 320), pixel(bitmap, 180, 960),
                              pixel(bitmap, 540, 960)}),
                 testing::ElementsAre(red, blue, green, yellow));
+}
+
+TEST(Atlas, AZoomRedrawsAPictureSeldomAndNeverFarFromItsSize) {
+    test::Fixture game{build_quarters};
+    game.display().draw();  // makes the GL context the atlas needs
+    Atlas atlas;
+    const Art art = quarters("test/zoomed quarters");
+    std::set<const Region*> drawn;
+    for (float scale = 1; scale < 3; scale *= 1.02f) {
+        const Region& region = atlas.picture(art, scale);
+        drawn.insert(&region);
+        const float ratio = region.size.x / (art.size().x * scale);
+        EXPECT_GT(ratio, 0.85f) << "at " << scale;
+        EXPECT_LT(ratio, 1.7f) << "at " << scale;
+    }
+    atlas.upload();
+    // Redrawn at each size asked for, a zoom to three times draws a picture seven times.
+    EXPECT_LE(drawn.size(), 4);
 }
 
 class Caches : public testing::Test {

@@ -20,7 +20,8 @@ constexpr double monkey_seconds = 3;
 /// Plays the scene that is open for a while, its pilot if it has one and then the monkey, and expects no
 /// problem.
 void play_a_while(Game& game, std::uint32_t seed, double seconds_of_pilot = pilot_seconds) {
-    const std::string scene = host::scene_name();
+    // A copy: the name is wanted after the scene has changed.
+    const std::string scene = host::scene_name();  // NOLINT(performance-unnecessary-copy-initialization)
     const std::size_t problems_before = game.problems().size();
     if (game.has_pilot())
         game.pilot(seconds_of_pilot);

@@ -80,6 +80,7 @@ TEST(SpawnPool, APointHoldsOnePickupAndComesBackByName) {
     const Template pickup{"Pickup", [](Object&) {}};
 
     std::vector<std::string> names;
+    names.reserve(3);
     for (int i = 0; i < 3; ++i)
         names.push_back(pool.Spawn(pickup)->name);
     EXPECT_THAT(names, testing::UnorderedElementsAre("A", "B", "C"));

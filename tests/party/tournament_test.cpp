@@ -15,7 +15,8 @@ using host::store;
 
 /// Plays the game on show with its pilot, then waits on the score screen until the next scene.
 void play_one(Game& game, std::string_view score_screen) {
-    const std::string scene = host::scene_name();
+    // A copy: the name is wanted after the scene has changed.
+    const std::string scene = host::scene_name();  // NOLINT(performance-unnecessary-copy-initialization)
     game.pilot(120);
     ASSERT_TRUE(game.wait_for_scene(score_screen, 10)) << scene;
 }

@@ -51,4 +51,21 @@ TEST(BombGame, TheLastOneStandingWins) {
     EXPECT_FALSE(arena_test::player(Colour::blue).get<BombPlayer>().IsSMove);
 }
 
+TEST(BombGame, BotsStopInTheirSafeCellsAndOutlastTheEarlyWaves) {
+    // A bot that coasted past its spot after the push died in the first waves, with time to spare.
+    int standing = 0;
+    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+        test::Game game({.seed = seed});
+        arena_test::start(game, "BomberGame");
+        auto& controller = test::the<BombGameController>();
+        constexpr float after_ten_waves = 3 - 0.15f * 10;
+        while (controller.spawnWait > after_ten_waves + 0.01f && !controller.IsGameOver)
+            game.wait(0.25);
+        game.wait(after_ten_waves + 0.3);  // the tenth wave's bang, and the last of its cells
+        for (const Colour bot : {Colour::blue, Colour::green, Colour::yellow})
+            standing += find_object(party::player_name(bot)) != nullptr;
+    }
+    EXPECT_GE(standing, 8) << "of nine bots";
+}
+
 }  // namespace

@@ -51,16 +51,19 @@ TEST_P(ArenaMatches, EndFairlyWithBotsInPlay) {
     const Case& game = GetParam();
     constexpr int seeds = 10;
     std::set<std::vector<Colour>> winners;
+    int idle_wins = 0;
     party::PerColour<int> scored_in{};
     for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
         const Outcome outcome = play(game.scene, seed, game.longest);
         EXPECT_TRUE(outcome.ended) << "seed " << seed;
         EXPECT_TRUE(outcome.stayed_in) << "seed " << seed;
         winners.insert(outcome.winners);
+        idle_wins += outcome.winners == std::vector{Colour::red};
         for (const Colour colour : party::all_colours)
             scored_in[colour] += outcome.counts[colour] > 0;
     }
     EXPECT_GT(winners.size(), 1u) << "the same side won every match";
+    EXPECT_LE(idle_wins, seeds / 2) << "the human who never moves";
     if (game.timed) {
         for (const Colour bot : {Colour::blue, Colour::green, Colour::yellow})
             EXPECT_GT(scored_in[bot], seeds / 2) << party::name_of(bot);

@@ -22,6 +22,17 @@ void calm_arena() {
     mace.set_position(Vec3{0, 30, 0});
 }
 
+TEST(NinjaGame, EveryoneIsWholeWhenThePlayStarts) {
+    // Heads that began inside a stretch of spikes, and a mace that leapt to one end of its swing,
+    // cost the upper seats their first blows before anyone had moved.
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+        test::Game game({.seed = seed});
+        arena_test::start(game, "Ninja");
+        for (const Colour colour : party::all_colours)
+            EXPECT_EQ(fighter(colour).Health, 100) << party::name_of(colour) << ", seed " << seed;
+    }
+}
+
 TEST(NinjaGame, AHazardHurtsThreeTimesAsMuchAsASword) {
     test::Game game;
     arena_test::start(game, "Ninja");
@@ -30,7 +41,7 @@ TEST(NinjaGame, AHazardHurtsThreeTimesAsMuchAsASword) {
     Object& torso = *red.TorsoObject;
     const float damage = torso.get<PartScript>().Damage;
 
-    const auto strike = [&](std::string tag) {
+    const auto strike = [&](const std::string& tag) {
         const float before = red.Health;
         Object& blade =
             spawn({"Blade",
@@ -85,8 +96,7 @@ TEST(NinjaGame, RocketBoxesKeepToTheirCapAndTheirPoints) {
     test::Game game;
     arena_test::start(game, "Ninja");
     auto& controller = test::the<NinjaGameController>();
-    for (const Colour colour : party::all_colours)
-        fighter(colour).IsSMove = false;
+    calm_arena();
     size_t most = 0;
     for (int check = 0; check < 40; ++check) {
         game.wait(0.5);

@@ -91,6 +91,20 @@ TEST_F(SeaBattle, TwoBallsOnOneShipScoreOnce) {
     EXPECT_EQ(game().ColorCount[red], 1);
 }
 
+TEST_F(SeaBattle, ABallLandingAfterTheEndSinksItsShipAndScoresNothing) {
+    start("SeaBattle", {.humans = 4});
+    clear_sea();
+    game().AddRedPoint();
+    game().GameOver();
+    const host::Ref<host::Object> target = ship(blue, {0, 0});
+    shoot(blue, {0, 0});
+    run_frames(3);
+    EXPECT_FALSE(target);
+    EXPECT_EQ(game().ColorCount[blue], 0);
+    EXPECT_EQ(game().ColorCount[red], 1);
+    EXPECT_EQ(host::find_object("FloatingText"), nullptr);
+}
+
 TEST_F(SeaBattle, ASlingFiresWhenLetGoAndOnlyWhenDrawnAndLoaded) {
     start("SeaBattle", {.humans = 4});
     clear_sea();

@@ -4,7 +4,6 @@
 namespace {
 
 using namespace party_vehicles;
-using party::Colour;
 using enum party::Colour;
 
 class SoccerGame : public test::PartyGame {
@@ -72,6 +71,7 @@ TEST_F(Soccer, ThreeGoalsWinAtOnceAndALateGoalCountsForNothing) {
     EXPECT_GT(game().time, 100);
     EXPECT_TRUE(game().WinObject[red]->active());
     EXPECT_TRUE(game().WinObject[yellow]->active());
+    EXPECT_FALSE(game().GoalAnimation[0]->active());  // the panel alone, not the celebration behind it
     EXPECT_EQ(points(red), 3);
     EXPECT_EQ(points(blue), 0);
     game().BlueGoal();
@@ -100,6 +100,25 @@ TEST_F(Soccer, AWinOverTheBotShowsOneBannerAndWritesNothing) {
     EXPECT_TRUE(game().WinObject[red]->active());
     EXPECT_FALSE(game().WinObject[yellow]->active());
     EXPECT_EQ(points(red), 2);
+}
+
+/// Notes what the activity had been asked for when its object was shown.
+class ShownProbe : public host::Component {
+public:
+    std::function<void()> on_shown;
+
+    void on_enable() override { on_shown(); }
+};
+
+TEST_F(Soccer, TheInterstitialIsAskedForBeforeTheResultShows) {
+    start("Soccer", {.humans = 4});
+    take_call_texts();
+    std::vector<std::string> asked_before_panel;
+    game().GameOverPanel->add<ShownProbe>().on_shown = [&] { asked_before_panel = take_call_texts(); };
+    game().BlueGoals = 2;
+    game().BlueGoal();
+    ASSERT_TRUE(game().GameOverPanel->active());
+    EXPECT_THAT(asked_before_panel, testing::Contains("show_Inter_Ad"));
 }
 
 TEST_F(Soccer, TheBallComesOutOfACorner) {

@@ -108,12 +108,26 @@ TEST_F(Sumo, TheLastTwoFallingTogetherIsATie) {
     EXPECT_EQ(points(blue), 0);
 }
 
-TEST(SumoMatches, EndWithinThreeMinutesWhileOneHumanStandsStill) {
-    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+TEST_F(Sumo, TwoBotsWithASpikeBetweenThemStillMeet) {
+    start("Sumo", {.humans = 2});
+    place(red, {6, 0});
+    place(blue, {-6, 0});
+    // Still and in line with the middle spike, each hidden from the other's look.
+    const host::Vec2 spike = host::find_object("Spike")->position2d();
+    body(green).object().set_position(spike + host::Vec2{0.4f, -2});
+    body(yellow).object().set_position(spike + host::Vec2{-0.4f, 2});
+    body(green).set_velocity({});
+    body(yellow).set_velocity({});
+    EXPECT_TRUE(wait_until(60, [&] { return game().IsGameOver; }));
+}
+
+TEST(SumoMatches, EndWithinTwoMinutesWhileOneHumanStandsStill) {
+    // Over enough seeds to meet the endgames of two bots that used to circle each other for an hour.
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(seed);
         SumoGame match(seed);
         match.start("Sumo", {.humans = 1});
-        EXPECT_TRUE(match.wait_until(180, [&] { return match.game().IsGameOver; }));
+        EXPECT_TRUE(match.wait_until(120, [&] { return match.game().IsGameOver; }));
     }
 }
 

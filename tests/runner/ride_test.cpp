@@ -5,6 +5,7 @@
 #include "runner/menu.h"
 #include "runner/pickups.h"
 #include "runner/steering.h"
+#include "runner/track.h"
 #include "runner/wallet.h"
 #include "support/game.h"
 
@@ -35,6 +36,7 @@ TEST(RunnerRide, TheLevelStandsStillUntilAControlIsChosen) {
     test::Game game;
     ride_from_hub(game, 1);
     const double at_start = walker().percent();
+    EXPECT_DOUBLE_EQ(at_start, tube::start_at / walker().spline().length()) << "slid in the first frame";
     game.wait(3);
     EXPECT_EQ(walker().percent(), at_start);
     EXPECT_TRUE(test::can_tap("Touch"));
@@ -136,6 +138,25 @@ TEST(RunnerRide, PauseAndHomeKeepWhatTheRunCollected) {
     EXPECT_EQ(store().get_int("coins"), coins);
     game.wait(1);
     EXPECT_EQ(test::text_of("TopBar/Coins/Text"), std::to_string(coins));
+}
+
+// The first row of level 1 lies in the middle lane; the rider holds to the right past it.
+TEST(RunnerRide, TheMagnetPullsInCoinsFromTheNextLane) {
+    for (const bool magnet : {false, true}) {
+        SCOPED_TRACE(magnet ? "with the magnet" : "without");
+        test::Game game;
+        ride_from_hub(game, 1);
+        game.tap("Touch");
+        game.down(1, {680, 400});
+        game.wait(0.3);
+        test::the<Magnet>().magnetCarry = magnet;
+        game.wait(2.6);
+        game.up(1);
+        if (magnet)
+            EXPECT_EQ(this_run::coins, 6);
+        else
+            EXPECT_LE(this_run::coins, 1);
+    }
 }
 
 TEST(RunnerRide, AHeartHelpsOnlyWhenAHeartIsMissing) {

@@ -64,8 +64,11 @@ TEST(SlideRace, IsWonFromTheHubTwiceInARowWithTheRidersBackOnTheGrid) {
 
     for (int race = 1; race <= 2; ++race) {
         SCOPED_TRACE(race);
+        game.take_sounds();
         game.ride_to_the_end();
         EXPECT_EQ(state(), State::LEVELCOMPLETE);
+        game.run_frames(1);
+        EXPECT_THAT(game.take_sounds(), testing::IsSupersetOf({"slide_races/go", "kit/whoosh", "kit/win"}));
         // The pilot bursts the riders it draws level with on the way.
         EXPECT_GE(shell::hub_coins, (100 + AIController::burst_reward) * race);
         EXPECT_THAT(test::text_of("LEVELCOMPLETE/Panel/Row1"), testing::StartsWith(" 第1："));
@@ -132,44 +135,86 @@ TEST(SlideRace, AFlightLandsFurtherDownTheSlideAndOneThatMissesEverythingIsLost)
     }));
     EXPECT_FALSE(player().object().parent() == nullptr);
 
-    // Straight out to sea from the next bend's far wall, with no slide below.
+    // Off the wall again, then a finger held to the right turns the flight away from the slide and out
+    // to sea, where nothing is left to land on.
     Object& rider = player().object();
-    const Vec3 out = rider.position() + Vec3{300, 0, 0};
     game.wait_until(3, [&] { return player().canFly; });
     game.down(0, {360, 640});
     game.run_frames(2);
     game.move(0, {710, 640});
     ASSERT_TRUE(game.wait_until(2, [] { return player().controlMode == Mode::FLY; }));
     game.up(0);
-    rider.set_position(out);
+    game.run_frames(1);
+    game.down(0, {360, 640});
+    game.run_frames(1);
+    game.move(0, {700, 640});
+    ASSERT_TRUE(game.wait_until(4, [&] { return std::abs(rider.forward().x) > 0.95f; }));
+    game.up(0);
     ASSERT_TRUE(game.wait_until(20, [] { return state() != State::GAME; }));
     EXPECT_EQ(state(), State::GAMEOVER);
+    EXPECT_EQ(player().controlMode, Mode::NONE) << "it came down somewhere";
 }
+
+/// Units that `ai` rides ahead of the player along the slide.
+float lead_of(const AIController& ai) {
+    const SplineFollower& path = *player().parentFollower;
+    return static_cast<float>(ai.follower->percent() - path.percent()) * path.spline().length();
+}
+
+/// Holds a finger where it rolls the player toward `roll` degrees, as a thumb would.
+class Thumb {
+public:
+    explicit Thumb(SlideRace& game) : game_(game) {}
+
+    void roll_toward(float roll) {
+        const float width = static_cast<float>(screen::width());
+        const Vec2 middle{width / 2, static_cast<float>(screen::height()) / 2};
+        if (!down_) {
+            game_.down(0, middle);
+            pressed_roll_ = player().parentFollower->rotation_offset.z;
+            down_ = true;
+        } else {
+            const float offset = (roll - pressed_roll_) * width / player().moveSpeedCoef;
+            game_.move(0, {std::clamp(middle.x + offset, 1.0f, width - 1), middle.y});
+        }
+        game_.run_frames(1);
+    }
+
+private:
+    SlideRace& game_;
+    float pressed_roll_ = 0;
+    bool down_ = false;
+};
 
 TEST(SlideRace, CatchingAnAiRiderBurstsItForFifteenCoinsOnceAndBumpingOneAheadBoostsIt) {
     SlideRace game;
     game.enter();
     game.start_race();
-    game.wait(1);
-    AIController& ahead = *ai_riders().back();
-    AIController& caught = *ai_riders().front();
+    // The last rider on the grid is the nearest; the player rides faster and draws up to it.
+    AIController& ai = *ai_riders().front();
     const int coins = shell::hub_coins;
+    Thumb thumb(game);
 
-    // Level with the player: it bursts.
-    caught.SetPercent(player().parentFollower->percent());
-    caught.follower->rotation_offset = player().parentFollower->rotation_offset;
-    ASSERT_TRUE(game.wait_until(0.5, [&] { return !caught.object().active_self(); }));
+    // Into its back, in its track: it is still ahead, so it speeds away.
+    ASSERT_TRUE(game.wait_until(20, [&] {
+        thumb.roll_toward(ai.follower->rotation_offset.z);
+        return !ai.canBoost;
+    }));
+    EXPECT_GT(lead_of(ai), 0);
+    EXPECT_TRUE(ai.object().active_self());
+    EXPECT_GT(ai.speed, ai.initialSpeed);
+    EXPECT_EQ(shell::hub_coins, coins);
+
+    // Beside it until level, then across into it: caught, it bursts.
+    ASSERT_TRUE(game.wait_until(30, [&] {
+        const float beside = ai.follower->rotation_offset.z + (ai.follower->rotation_offset.z > 0 ? -70 : 70);
+        thumb.roll_toward(lead_of(ai) > 0 ? beside : ai.follower->rotation_offset.z);
+        return !ai.object().active_self();
+    }));
     EXPECT_EQ(shell::hub_coins, coins + AIController::burst_reward);
     EXPECT_EQ(test::text_of("GAME/Coins/Text"), std::to_string(coins + AIController::burst_reward));
     game.wait(1);
-    EXPECT_EQ(shell::hub_coins, coins + AIController::burst_reward);
-
-    // Just ahead of the player: it speeds away.
-    ahead.SetPercent(player().parentFollower->percent() + 0.5 / player().parentFollower->spline().length());
-    ahead.follower->rotation_offset = player().parentFollower->rotation_offset;
-    ASSERT_TRUE(game.wait_until(0.5, [&] { return !ahead.canBoost; }));
-    EXPECT_TRUE(ahead.object().active_self());
-    EXPECT_GT(ahead.speed, ahead.initialSpeed);
+    EXPECT_EQ(shell::hub_coins, coins + AIController::burst_reward) << "paid once";
 }
 
 TEST(SlideRace, EveryRiderReachesTheBoardOnceEvenTwoInOneFrameAndTheWinPaysOnce) {
@@ -227,12 +272,25 @@ TEST(SlideRace, TheFinishJumpReachesThePoolFromHighOnTheWallAndAMissIsStillAnEnd
         SCOPED_TRACE(miss);
         SlideRace game;
         game.enter();
-        game.start_race();
-        SplineFollower& path = *player().parentFollower;
-        path.set_percent(path.spline().project(find_object("Finish")->position()) -
-                         15 / path.spline().length());
-        path.rotation_offset.z = 80;
-        ASSERT_TRUE(game.wait_until(2, [] { return player().controlMode == Mode::NONE; }));
+        // The pilot rides to the last straight; from there a thumb holds the rider high on the wall.
+        const SplineFollower& path = *player().parentFollower;
+        const double last_straight =
+            path.spline().project(find_object("Finish")->position()) - 25 / path.spline().length();
+        ASSERT_TRUE(game.wait_until(90, [&] {
+            if (game.has_pilot())
+                game.pilot(1.0 / 60);
+            return path.percent() > last_straight && player().controlMode == Mode::ROAD && player().canFly;
+        }));
+        game.dismiss_pilot();
+        game.run_frames(1);
+        Thumb thumb(game);
+        ASSERT_TRUE(game.wait_until(4, [&] {
+            thumb.roll_toward(80);
+            return player().controlMode == Mode::NONE;
+        }));
+        EXPECT_GT(std::abs(path.rotation_offset.z), 60) << "jumped from high on the wall";
+        game.up(0);
+        // A jump that comes down beside the pool: nothing a finger can do once in the air.
         if (miss)
             player().object().move({60, 0, 0});
         ASSERT_TRUE(game.wait_until(15, [] { return state() != State::GAME; }));
@@ -271,6 +329,20 @@ TEST(SlideRace, SkinsAreBoughtWithCoinsOrAVideo) {
     game.answer("GetVideoCallback", "true");
     EXPECT_EQ(host::store().get_int("cubeMaterial8"), 1);
     EXPECT_TRUE(test::can_tap("SetGame"));
+}
+
+TEST(SlideRace, EveryRingWearsAPictureOfItsOwnAndTheNameTakesItsColour) {
+    SlideRace game;
+    game.enter();
+    std::set<std::string> patterns;
+    for (int i = 0; i < shell::SkinPicker::skin_count; ++i) {
+        const host::Material& worn = player().cube->material;
+        ASSERT_TRUE(worn.pattern);
+        patterns.insert(worn.pattern.name());
+        EXPECT_EQ(player().name_Player->colour, slide_races::ring_skins()[i].colour);
+        game.tap_through({"ChangeColor"});
+    }
+    EXPECT_EQ(patterns.size(), shell::SkinPicker::skin_count);
 }
 
 TEST(SlideRace, CoinsFromAVideoWatchedDuringTheRaceAreKept) {

@@ -48,6 +48,8 @@ TEST(SpeedRace, IsRiddenFromTheHubToATruePlaceWithKnockOffs) {
         return Global_newFly::OurPlayerFinishLvl > 0;
     }));
     EXPECT_GT(Global_newFly::Killed, 0);
+    game.run_frames(1);
+    EXPECT_THAT(game.take_sounds(), testing::IsSupersetOf({"slide_races/go", "kit/hit", "kit/win"}));
     EXPECT_EQ(test::text_of("KillText/Counter/Pill/Text"), fmt::format("击败 : {}", *Global_newFly::Killed));
     EXPECT_EQ(test::text_of("FinishedPos/Place"), fmt::format("获得第{}名", ahead_at_finish + 1));
     EXPECT_LE(ahead_at_finish, finished_ai_riders());

@@ -67,6 +67,13 @@ Fixture::Fixture(std::function<void()> build, SoundOutput sound)
     run_frames(1);
 }
 
+std::vector<std::string> looping_clips() {
+    std::vector<std::string> clips;
+    for (const Clip clip : Mixer::get().looping())
+        clips.push_back(clip.name());
+    return clips;
+}
+
 std::string text_of(std::string_view name_or_path) {
     for (const Label* label : find_all<Label>()) {
         if (label->object().name == name_or_path ||

@@ -37,6 +37,8 @@ std::string final_hash(const std::string& commands, std::ostream* record = nullp
 
 /// The text of the first active label whose path ends so: "Title", or "Coins/Text".
 std::string text_of(std::string_view name_or_path);
+/// The names of the clips that play in a loop now: the tunes.
+std::vector<std::string> looping_clips();
 inline bool can_tap(std::string_view control) {
     return playtest::find_control(control) != nullptr;
 }

@@ -156,8 +156,12 @@ TEST(MenuCopy, LeadsToTheModeMenusAndTheOlderHub) {
     EXPECT_TRUE(game.wait_for_scene("PelloMainMenu", 1));
     game.tap_through({"HappyMain"});
     EXPECT_TRUE(game.wait_for_scene("HappyMain", 1));
+    game.run_frames(2);
+    EXPECT_THAT(test::looping_clips(), testing::ElementsAre("duel/tune")) << "the mode menus' tune, once";
     game.tap_through({"OnGame3"});
     EXPECT_TRUE(game.wait_for_scene("MainMenu", 1));
+    game.run_frames(2);
+    EXPECT_THAT(test::looping_clips(), testing::ElementsAre("toss/tune"));
 }
 
 TEST(MenuCopy, ItsArenaGroupsRunTheOtherWay) {

@@ -68,7 +68,8 @@ public:
     /// Lets the pilot play until the game says it has ended, or leaves the scene.
     bool play_to_end(double seconds) {
         way_ = "pilot";
-        const std::string scene = host::scene_name();
+        // A copy: the name is wanted after the pilot has left the scene.
+        const std::string scene = host::scene_name();  // NOLINT(performance-unnecessary-copy-initialization)
         EXPECT_TRUE(has_pilot()) << scene << " has no pilot";
         for (double left = seconds; left > 0; left -= 30) {
             if (pilot(std::min(left, 30.0)))
@@ -148,7 +149,7 @@ private:
     }
 
     void note_scene() {
-        const std::string scene = host::scene_name();
+        const std::string& scene = host::scene_name();
         if (!workable_seen_ && !host::workable_controls().empty()) {
             with_controls.insert(scene);
             workable_seen_ = true;
@@ -455,7 +456,7 @@ void play_tournament(Tour& tour, int games) {
     for (int number = 1; number <= games; ++number) {
         SCOPED_TRACE(fmt::format("game {} of {}", number, games));
         ASSERT_TRUE(tour.wait_until(20, [] {
-            const std::string scene = host::scene_name();
+            const std::string& scene = host::scene_name();
             return scene != "menu" && !scene.starts_with("TournamentScene");
         })) << "no game began";
         // Humans alone, all played well, take their time: two tanks left in far corners can duel for

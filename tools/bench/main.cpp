@@ -11,42 +11,48 @@ std::string against(double figure, double budget, int decimals = 2) {
     return fmt::format("{:8.{}f}{}", figure, decimals, figure > budget ? '!' : ' ');
 }
 
-double measure_reference() {
-    host::SceneList scenes;
-    scenes.add(reference_scene());
-    playtest::Session session{{.scenes = std::move(scenes)}};
-    return measure_scene(session, "reference").median;
+/// The reference frame, timed again beside each scene: a loaded machine slows both alike.
+double measure_reference(playtest::Session& session) {
+    constexpr double seconds = 0.75;
+    return measure_scene(session, "reference", seconds).median;
 }
 
-void print_scenes(std::vector<std::string> scenes, double reference, double empty_memory) {
-    playtest::Session session;
-    session.display().draw();
+void print_scenes(std::vector<std::string> scenes, double empty_memory) {
+    host::SceneList with_reference = app::scene_list();
     if (scenes.empty())
-        std::ranges::transform(host::scene_list().all(), std::back_inserter(scenes), &host::SceneDef::name);
+        std::ranges::transform(with_reference.all(), std::back_inserter(scenes), &host::SceneDef::name);
+    with_reference.add(reference_scene());
+    playtest::Session session{{.scenes = std::move(with_reference)}};
+    session.display().draw();
 
     fmt::print(
-        "\nIn reference frames, and memory in MiB over the empty window so far; \"!\" is over budget.\n");
-    fmt::print("{:20}{:>8} {:>8} {:>8} {:>8} {:>8} {:>8}\n", "scene", "median", "99%", "rules", "change",
-               "calls", "memory");
+        "\nIn reference frames, timed beside each scene (\"ref\", in ms), and memory in MiB over the empty "
+        "window so far; \"!\" is over budget.\n");
+    fmt::print("{:20}{:>8} {:>8} {:>8} {:>8} {:>8} {:>8} {:>8}\n", "scene", "median", "99%", "rules",
+               "change", "calls", "memory", "ref");
     fmt::print("{:20}{:>8} {:>8} {:>8} {:>8} {:>8} {:>8}\n", "budget", 1.2, 2.5, 0.05, 10, "30/100", 40);
+    std::vector<double> references;
     for (const std::string& scene : scenes) {
+        const double reference = references.emplace_back(measure_reference(session));
         const FrameFigures figures = measure_scene(session, scene);
-        fmt::print("{:20}{}{}{}{}{}{}\n", scene, against(figures.median / reference, 1.2),
+        fmt::print("{:20}{}{}{}{}{}{}{:8.1f}\n", scene, against(figures.median / reference, 1.2),
                    against(figures.slowest_in_100 / reference, 2.5),
                    against(figures.rules / reference, 0.05, 3),
                    against(figures.scene_change / reference, 10, 1),
                    against(figures.draw_calls, figures.is_3d ? 100 : 30, 0),
-                   against(peak_memory() - empty_memory, 40, 1));
+                   against(peak_memory() - empty_memory, 40, 1), reference);
         std::fflush(stdout);
+    }
+    if (!references.empty()) {
+        fmt::print("\nreference frame: {:.2f} to {:.2f} ms\n", std::ranges::min(references),
+                   std::ranges::max(references));
     }
 }
 
 void print_budgets(const std::vector<std::string>& scenes) {
     const auto [empty, start] = measure_starts("--empty-window", "--first-frame");
-    const double reference = measure_reference();
-    fmt::print("empty window: {:.0f} ms, {:.0f} MiB\nreference frame: {:.2f} ms\n", empty.milliseconds,
-               empty.memory, reference);
-    print_scenes(scenes, reference, empty.memory);
+    fmt::print("empty window: {:.0f} ms, {:.0f} MiB\n", empty.milliseconds, empty.memory);
+    print_scenes(scenes, empty.memory);
     fmt::print("\nstart to first frame{} x the empty window (budget 1.3)\n",
                against(start.milliseconds / empty.milliseconds, 1.3));
     fmt::print("peak memory         {} MiB over the empty window (budget 40)\n",

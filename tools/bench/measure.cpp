@@ -33,10 +33,9 @@ fs::path this_program() {
 
 }  // namespace
 
-FrameFigures measure_scene(playtest::Session& session, const std::string& scene) {
+FrameFigures measure_scene(playtest::Session& session, const std::string& scene, double menu_seconds) {
     constexpr int frames_to_come_up = 20;
     constexpr double play_seconds = 10;
-    constexpr double menu_seconds = 2.5;
 
     FrameFigures figures;
     std::vector<double> whole;

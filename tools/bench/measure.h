@@ -16,8 +16,8 @@ struct FrameFigures {
     bool is_3d = false;
 };
 
-/// Loads a scene and draws every frame while its pilot, if it has one, plays.
-FrameFigures measure_scene(playtest::Session& session, const std::string& scene);
+/// Loads a scene and draws every frame while its pilot, if it has one, plays, or else for `menu_seconds`.
+FrameFigures measure_scene(playtest::Session& session, const std::string& scene, double menu_seconds = 2.5);
 
 /// Two blended full-screen layers and 500 sprites of 64 pixels.
 host::SceneDef reference_scene();

@@ -61,6 +61,8 @@ public:
     /// The scene's pilot plays. Returns whether it stopped early: the scene changed or its game ended.
     bool pilot(double seconds);
     bool has_pilot();
+    /// Lifts the pilot's fingers and lets it go, so that a test's own fingers take over.
+    void dismiss_pilot();
     /// Told each finger, tilt and wait of a pilot, as a command line.
     std::function<void(const std::string&)> on_pilot_command;
     /// Wraps every frame, for the bench.
@@ -80,7 +82,6 @@ public:
 
 private:
     void call(std::string_view method, const host::ActivityArgument& argument) override;
-    void dismiss_pilot();
 
     host::Offers offers_;
     host::Activity* listener_;

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path take_path(char* from_sdl) {
-    const fs::path path = from_sdl ? from_sdl : ".";
+    fs::path path = from_sdl ? from_sdl : ".";
     SDL_free(from_sdl);
     return path;
 }
@@ -22,7 +22,7 @@ fs::path take_path(char* from_sdl) {
 fs::path find_root() {
     const fs::path program_dir = take_path(SDL_GetBasePath());
     for (const char* candidate : {"share/zumbalo", "../share/zumbalo"}) {
-        const fs::path root = program_dir / candidate;
+        fs::path root = program_dir / candidate;
         if (fs::exists(root / "art") && fs::exists(root / "fonts") && fs::exists(root / "sound"))
             return root;
     }

@@ -84,7 +84,8 @@ void Tweens::stop(const Tracked& target) {
 }
 
 void Tweens::advance() {
-    for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
+    // By index: a tween may start another.
+    for (size_t i = 0, count = tweens_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         try {
             if (tweens_[i]->target_)
                 tweens_[i]->advance();

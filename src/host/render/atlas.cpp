@@ -22,6 +22,7 @@ namespace {
 constexpr glm::ivec2 page_size{2048, 1024};
 constexpr float longest_side = 1600;  // pixels; a larger picture is stretched
 constexpr int margin = 1;
+constexpr float zoom_step = 1.5f;  // a picture redrawn larger is drawn this much larger than asked
 // Between frames, more than this many pixels of pages means that a zoom is asking for sizes without end.
 constexpr float most_pixels = 2 * 2048 * 2048;
 
@@ -179,8 +180,11 @@ glm::ivec2 Atlas::reserve(glm::ivec2 size, Region& region) {
 }
 
 const Region& Atlas::picture(Art art, float scale) {
-    scale = std::min(scale, longest_side / std::max(art.size().x, art.size().y));
-    const glm::ivec2 size = glm::max(glm::ivec2{glm::round(art.size() * scale)}, 1);
+    const float largest_scale = longest_side / std::max(art.size().x, art.size().y);
+    const auto size_at = [&](float at) {
+        return glm::max(glm::ivec2{glm::round(art.size() * std::min(at, largest_scale))}, 1);
+    };
+    const glm::ivec2 size = size_at(scale);
 
     // One that is a little off will do: it is hardly softer, and a zoom must not redraw all art in every
     // frame.
@@ -190,8 +194,13 @@ const Region& Atlas::picture(Art art, float scale) {
         if (ratio > 0.85f && ratio < 1.7f)
             return region;
     }
+    // Wanted larger than ever before, it is being zoomed into: drawn a step larger still, it serves the
+    // next frames of the zoom too, no more reduced than a picture that is a little off.
+    const bool growing = !known.empty() && std::ranges::all_of(known, [&](const Region& region) {
+        return region.size.x < static_cast<float>(size.x);
+    });
     Region& region = known.emplace_back();
-    pending_.push_back({art, &region, reserve(size, region)});
+    pending_.push_back({art, &region, reserve(growing ? size_at(zoom_step * scale) : size, region)});
     return region;
 }
 

@@ -9,6 +9,28 @@ namespace {
 
 constexpr Rgba ink = rgb(0x232946);
 
+/// The next mipmap level: each pixel the mean of the two by two beneath it (of the edge, at an odd size).
+Bitmap half_size(const Bitmap& bitmap) {
+    Bitmap half{std::max(1, bitmap.width / 2), std::max(1, bitmap.height / 2), {}};
+    half.pixels.resize(static_cast<size_t>(half.width) * half.height * 4);
+    const auto at = [&](int x, int y, int channel) -> int {
+        x = std::min(x, bitmap.width - 1);
+        y = std::min(y, bitmap.height - 1);
+        return bitmap.pixels[(static_cast<size_t>(y) * bitmap.width + x) * 4 + channel];
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                half.pixels[(static_cast<size_t>(y) * half.width + x) * 4 + channel] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 // The haze is mixed in at the corners, so that a pixel has only to choose between two tones.
 constexpr std::string_view vertex_shader = R"(
 layout(location = 0) in vec3 position;
@@ -194,11 +216,16 @@ void ModelPass::bind_pattern(Art art) {
     glBindTexture(GL_TEXTURE_2D, entry->second);
     if (!is_new)
         return;
-    const Bitmap bitmap =
-        rasterise(art.svg(), static_cast<int>(art.size().x), static_cast<int>(art.size().y));
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are averaged here: the software driver would build them by drawing, and compile
+    // its drawing code for that on the first pattern of a run, some 100 ms in the middle of a scene change.
+    Bitmap level = rasterise(art.svg(), static_cast<int>(art.size().x), static_cast<int>(art.size().y));
+    for (int index = 0;; ++index) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        if (level.width <= 1 && level.height <= 1)
+            break;
+        level = half_size(level);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 

@@ -20,6 +20,8 @@ struct Rgba {
     constexpr std::uint32_t hex() const { return byte(r) << 16 | byte(g) << 8 | byte(b); }
 
     static constexpr std::uint32_t byte(float channel) {
+        // Clamped first, so never negative: adding a half rounds.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint32_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
     }
     friend constexpr bool operator==(const Rgba&, const Rgba&) = default;

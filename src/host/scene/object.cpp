@@ -81,7 +81,7 @@ void Object::refresh() {
         return;
     // Handlers may add, move and destroy objects: work from a copy.
     const std::vector<Object*> children = children_;
-    for (size_t i = 0; i < components_.size(); ++i)
+    for (size_t i = 0; i < components_.size(); ++i)  // NOLINT(modernize-loop-convert): refresh may add
         components_[i]->refresh();
     for (Object* child : children)
         child->refresh();

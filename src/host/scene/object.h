@@ -254,7 +254,7 @@ std::vector<T*> Object::find_all_in_children() {
 template <class Call>
 void Object::send(Call&& call) {
     // By index: a handler may add components.
-    for (size_t i = 0, count = components_.size(); i < count; ++i) {
+    for (size_t i = 0, count = components_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Component& component = *components_[i];
         if (component.live())
             guarded(component, [&] { call(component); });

@@ -62,7 +62,7 @@ void World::destroy(Object& object) {
     object.hide();
     for (Object* child : std::vector{object.children_})
         destroy(*child);
-    for (size_t i = 0; i < object.components_.size(); ++i)
+    for (size_t i = 0; i < object.components_.size(); ++i)  // NOLINT(modernize-loop-convert): finish may add
         object.components_[i]->finish();
     std::erase(object.siblings(), &object);
     object.doomed_ = true;
@@ -86,7 +86,7 @@ void World::destroy_roots(bool persistent_too) {
 
 void World::run_starts() {
     fresh_ = false;
-    for (size_t i = 0; i < unstarted_.size(); ++i) {
+    for (size_t i = 0; i < unstarted_.size(); ++i) {  // NOLINT(modernize-loop-convert): a start may add
         Component* component = unstarted_[i].get();
         if (!component || !component->live_ || std::exchange(component->started_, true))
             continue;
@@ -110,7 +110,8 @@ void World::run(Component::Pass pass, void (Component::*handler)()) {
 }
 
 void World::run_destruction() {
-    for (size_t i = 0; i < doomed_objects_.size(); ++i) {
+    for (size_t i = 0; i < doomed_objects_.size();
+         ++i) {  // NOLINT(modernize-loop-convert): destruction may doom more
         if (Object* object = doomed_objects_[i].get())
             destroy(*object);
     }

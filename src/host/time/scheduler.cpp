@@ -102,7 +102,8 @@ Task Scheduler::call_later(Component& owner, float delay, std::optional<float> p
 }
 
 void Scheduler::run_due() {
-    for (size_t i = 0, count = work_.size(); i < count; ++i) {
+    for (size_t i = 0, count = work_.size(); i < count;
+         ++i) {  // NOLINT(modernize-loop-convert): work may add work
         ScheduledWork& work = *work_[i];
         if (ended(work) || !work.is_due())
             continue;

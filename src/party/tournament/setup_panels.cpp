@@ -24,6 +24,7 @@ struct Game {
 
 std::vector<Game> games_of(const std::vector<std::string>& scenes) {
     std::vector<Game> games;
+    games.reserve(scenes.size());
     for (const std::string& scene : scenes)
         games.push_back({scene, card_of(scene), {scene}});
     return games;
@@ -39,6 +40,7 @@ std::vector<Game> four_colour_games() {
 
 std::vector<Art> pictures_of(const std::vector<Game>& games) {
     std::vector<Art> pictures;
+    pictures.reserve(games.size());
     for (const Game& game : games)
         pictures.push_back(game.card.picture);
     return pictures;

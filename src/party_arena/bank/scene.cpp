@@ -16,7 +16,7 @@ using party::Colour;
 namespace {
 
 // World units. A street crosses the town from side to side; the banks stand in the corners.
-const Vec2 town_size{13.2f, 9.2f};
+const Vec2 town_size{13.2f, 8.8f};  ///< clear of the clock at the top
 const Vec2 bank_size{2.8f, 2.3f};
 constexpr float road_width = 2.0f;
 constexpr float lane_offset = 0.48f;   ///< of each lane from the road's middle
@@ -46,12 +46,16 @@ void add_town() {
     for (const float x : {-2.2f, 2.2f})
         kit::add_sprite(road, "Crossing", "bank/crossing", {x, 0}, road_width,
                         kit::above(kit::layer::floor, 3));
-    for (const float x : {-10.4f, 10.4f}) {
-        kit::add_prop(city, "bank/house", {x, 1.3f}, 3.1f);
-        kit::add_prop(city, "bank/shop", {x, -4.9f}, 2.6f);
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& beside = add_beside(arena, side);
+        kit::add_prop(beside, "bank/house", {0, 1.3f}, 3.1f);
+        kit::add_prop(beside, "bank/shop", {0, -4.9f}, 2.4f);
     }
-    for (int i = -3; i <= 3; ++i)
-        kit::add_prop(city, "kit/bush", {i * 1.9f + 0.4f, 4.75f}, 1.0f);
+    // None under the clock.
+    for (const float x : {2.2f, 4.1f, 6.0f}) {
+        for (const float side : {-1.0f, 1.0f})
+            kit::add_prop(city, "kit/bush", {side * x, 4.75f}, 1.0f);
+    }
     // Flat things on the pavement.
     for (const Vec2 at : {Vec2{0, 2.7f}, Vec2{0, -2.7f}})
         kit::add_sprite(town, "Fountain", "bank/plaza", at, 1.8f, kit::above(kit::layer::floor, 2));

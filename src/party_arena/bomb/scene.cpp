@@ -19,18 +19,21 @@ namespace {
 constexpr int columns = 13;
 constexpr int rows = 9;
 const Vec2 arena_size{columns, rows};
+const Vec2 arena_middle{0, -0.1f};            ///< a little low, clear of the wave's count at the top
 constexpr int spot_layer = first_game_layer;  ///< safe spots: seen by the bots' sensors, touched by nothing
 constexpr float figure_height = 1.2f;
 constexpr float blast_seconds = 0.35f;
 constexpr float scorch_seconds = 2.5f;
-constexpr Body2DDef avatar_body{.drag = 2, .gravity_scale = 0, .freeze_rotation = true};
+/// A bot is pushed, not placed: with this much drag it runs at about 4 units a second and stops
+/// within a tenth of a unit once the push ends, inside its safe cell rather than past it.
+constexpr Body2DDef avatar_body{.drag = 20, .gravity_scale = 0, .freeze_rotation = true};
 
 Vec2 cell_centre(int column, int row) {
-    return {column - (columns - 1) / 2.0f, (rows - 1) / 2.0f - row};
+    return {column - (columns - 1) / 2.0f, (rows - 1) / 2.0f - row};  // from the arena's middle
 }
 
 Vec2 start_of(Colour colour) {
-    return party::corner_of(colour) * Vec2{3.5f, 2.0f};
+    return arena_middle + party::corner_of(colour) * Vec2{3.5f, 2.0f};
 }
 
 /// What a cell leaves when it goes off: a blast that knocks out whoever is in it.
@@ -110,7 +113,7 @@ void add_waves(BombGameController& controller) {
     controller.hazard0 = wave_of(waves.front());
     for (size_t i = 1; i < waves.size(); ++i)
         controller.Hazards.push_back(wave_of(waves[i]));
-    controller.SpawnPosition = add_object("SpawnPosition");
+    controller.SpawnPosition = add_object("SpawnPosition", arena_middle);
     controller.startWait = 1;
     controller.waveWait = 0.8f;
     for (int layer = 0; layer < 32; ++layer)
@@ -118,20 +121,25 @@ void add_waves(BombGameController& controller) {
 }
 
 void add_quarry() {
-    Object& around = add_arena("Arena", {.size = arena_size,
-                                         .ground = "bomb/sand",
-                                         .floor = "bomb/floor",
-                                         .floor_tile = 2,
-                                         .border = kit::orange})
-                         .around;
-    for (const float x : {-10.3f, 10.3f}) {
-        kit::add_prop(around, "bomb/crates", {x, 1.6f}, 2.0f);
-        kit::add_prop(around, "bomb/barrel", {x - 0.8f, -3.2f}, 1.1f);
-        kit::add_prop(around, "bomb/barrel", {x + 0.6f, -3.8f}, 1.0f);
-        kit::add_prop(around, "bomb/rock", {x, 4.2f}, 1.0f);
+    const Arena arena = add_arena("Arena", {.size = arena_size,
+                                            .ground = "bomb/sand",
+                                            .floor = "bomb/floor",
+                                            .floor_tile = 2,
+                                            .border = kit::orange});
+    arena.floor.set_position(arena_middle);
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& beside = add_beside(arena, side);
+        kit::add_prop(beside, "bomb/crates", {0, 1.6f}, 2.0f);
+        kit::add_prop(beside, "bomb/barrel", {-0.6f, -3.2f}, 1.1f);
+        kit::add_prop(beside, "bomb/barrel", {0.6f, -3.8f}, 1.0f);
+        kit::add_prop(beside, "bomb/rock", {side * 0.3f, 4.2f}, 1.0f);
     }
-    for (int i = -5; i <= 5; ++i)
-        kit::add_prop(around, i % 2 ? "bomb/rock" : "bomb/cactus", {i * 1.25f, 4.75f}, i % 2 ? 0.6f : 0.9f);
+    // None under the wave's count.
+    for (int i = -5; i <= 5; ++i) {
+        if (std::abs(i) > 1)
+            kit::add_prop(arena.around, i % 2 ? "bomb/rock" : "bomb/cactus", {i * 1.25f, 4.75f},
+                          i % 2 ? 0.6f : 0.9f);
+    }
 }
 
 /// Where a player was knocked out: a puff and a small stone in their colour.
@@ -156,7 +164,7 @@ void add_seat(BombGameController& controller, Colour colour) {
     player.HorizontalAxys = party::horizontal_axis(colour);
     player.VertivcalAxys = party::vertical_axis(colour);
     player.MoveSpeed = 3.2f;
-    player.speed = 8;
+    player.speed = 85;  // against the drag above
     player.footsteps = {"kit/step1", "kit/step2"};
     player.DiePrefab = knocked_out(colour);
     const Ref<BombPlayer> self = player;
@@ -187,7 +195,7 @@ void build() {
     party::add_sticks(match.hud, match.controller);
     WaveCounter& counter = match.hud.add<WaveCounter>();
     counter.controller = match.controller;
-    counter.label = kit::add_pill(match.hud, "Wave", "第 1 波", {190, 58}, {{0, -33}, anchor::top});
+    counter.label = kit::add_pill(match.hud, "Wave", "第 1 波", party::clock_size, party::clock_place);
     add_quarry();
     add_waves(match.controller);
     for (const Colour colour : party::all_colours)

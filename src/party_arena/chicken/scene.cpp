@@ -15,7 +15,7 @@ using party::Colour;
 namespace {
 
 // World units. The yard is the playfield; each pen fills a corner of it.
-const Vec2 yard_size{13.2f, 9.2f};
+const Vec2 yard_size{13.2f, 8.8f};  ///< clear of the clock at the top
 const Vec2 pen_size{3.0f, 2.5f};
 constexpr int chicken_count = 24;
 constexpr float chicken_height = 0.62f;
@@ -34,14 +34,18 @@ Object& add_farm() {
         {.size = yard_size, .ground = "chicken/grass", .floor = "chicken/dirt", .border = kit::orange});
     Object& farm = arena.around;
     Object& yard = arena.floor;
-    for (const float x : {-10.6f, 10.6f}) {
-        kit::add_prop(farm, "chicken/barn", {x, 0.6f}, 3.6f);
-        kit::add_prop(farm, "chicken/hay", {x + (x < 0 ? 1.1f : -1.1f), -2.6f}, 1.1f);
-        for (const float y : {-4.9f, 3.9f})
-            kit::add_prop(farm, "kit/bush", {x, y}, 1.4f);
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& beside = add_beside(arena, side);
+        kit::add_prop(beside, "chicken/barn", {0, 0.2f}, 3.1f);
+        kit::add_prop(beside, "chicken/hay", {-side * 0.5f, -2.9f}, 1.1f);
+        kit::add_prop(beside, "kit/bush", {side * 0.6f, 3.5f}, 1.3f);
+        kit::add_prop(beside, "kit/bush", {0, -4.9f}, 1.3f);
     }
-    for (int i = -6; i <= 6; ++i)
-        kit::add_prop(farm, "chicken/fence", {i * 1.1f, 5.05f}, 0.9f);
+    // A gap under the clock, for the gate.
+    for (int i = -6; i <= 6; ++i) {
+        if (std::abs(i) > 1)
+            kit::add_prop(farm, "chicken/fence", {i * 1.1f, 5.05f}, 0.9f);
+    }
     // Flat things on the ground, which nobody trips over.
     Dice looks{7};
     for (int i = 0; i < 14; ++i) {

@@ -15,7 +15,7 @@ using party::Colour;
 namespace {
 
 // World units.
-const Vec2 floor_size{13.2f, 9.2f};
+const Vec2 floor_size{13.2f, 8.8f};  ///< clear of the clock at the top
 constexpr int columns = 16;
 constexpr int rows = 11;
 constexpr int box_layer = first_game_layer;
@@ -69,15 +69,19 @@ void add_studio() {
     Object& around = arena.around;
     add_tiles(studio);
     add_obstacles(studio);
-    for (const float x : {-10.5f, 10.5f}) {
-        kit::add_prop(around, "color/shelf", {x, 0.8f}, 2.8f);
-        kit::add_prop(around, "color/pot", {x - 0.9f, -3.6f}, 1.0f);
-        kit::add_prop(around, "color/pot", {x + 0.8f, -4.3f}, 0.9f);
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& beside = add_beside(arena, side);
+        kit::add_prop(beside, "color/shelf", {0, 0.8f}, 2.8f);
+        kit::add_prop(beside, "color/pot", {-0.7f, -3.6f}, 1.0f);
+        kit::add_prop(beside, "color/pot", {0.7f, -4.3f}, 0.9f);
     }
-    for (int i = -3; i <= 3; ++i)
-        kit::add_sprite(around, "Splat",
-                        Art{"color/splat"}.painted(party::paint_of(party::all_colours[(i + 3) % 4])),
-                        {i * 1.9f, 4.95f}, 0.7f, kit::above(kit::layer::distance));
+    // None under the clock.
+    for (int i = -3; i <= 3; ++i) {
+        if (i != 0)
+            kit::add_sprite(around, "Splat",
+                            Art{"color/splat"}.painted(party::paint_of(party::all_colours[(i + 3) % 4])),
+                            {i * 1.9f, 4.95f}, 0.7f, kit::above(kit::layer::distance));
+    }
 }
 
 Template pickup(std::string name, const char* tag, Art art, float life, bool rocket) {

@@ -114,7 +114,7 @@ void Flee::CalmWalk() {
 
 void FleeUnit::on_start() {
     CheckTarget = object().find<party::GameObjectSens>();
-    steeringBasics = object().find<party::Steering>();
+    steeringBasics = object().find<SteeringBasics>();
     flee = object().find<Flee>();
 }
 

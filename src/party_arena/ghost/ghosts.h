@@ -69,6 +69,9 @@ private:
     host::Ref<host::Body2D> rb;
 };
 
+/// A flee bot's legs: the steering that the party's bots share.
+class SteeringBasics : public party::Steering {};
+
 /// A flee bot's brain: finds the nearest ghost and runs from it.
 class FleeUnit : public host::Component {
 public:
@@ -80,7 +83,7 @@ public:
     void on_step() override;
 
 private:
-    host::Ref<party::Steering> steeringBasics;
+    host::Ref<SteeringBasics> steeringBasics;
     host::Ref<Flee> flee;
 };
 

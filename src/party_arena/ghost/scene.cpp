@@ -52,14 +52,17 @@ void add_graveyard() {
         add_grave(yard, "ghost/tree", at, 2.2f, Circle{0.3f, {0, 0.15f}});
     for (const Vec2 at : {Vec2{0, -2.6f}, Vec2{-0.8f, 3.8f}, Vec2{0.8f, 3.8f}})
         add_grave(yard, "ghost/cross", at, 0.9f, Box{{0.4f, 0.25f}, {0, 0.1f}});
-    for (const float x : {-10.4f, 10.4f}) {
-        kit::add_prop(around, "ghost/tree", {x, 2.6f}, 3.0f);
-        kit::add_prop(around, "ghost/lantern", {x + (x < 0 ? 1.2f : -1.2f), -3.2f}, 1.6f);
-        kit::add_prop(around, "ghost/pumpkin", {x, -4.6f}, 0.8f);
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& beside = add_beside(arena, side);
+        kit::add_prop(beside, "ghost/tree", {side * 0.3f, 2.6f}, 3.0f);
+        kit::add_prop(beside, "ghost/lantern", {-side * 0.8f, -3.2f}, 1.6f);
+        kit::add_prop(beside, "ghost/pumpkin", {side * 0.4f, -4.6f}, 0.8f);
     }
     for (int i = -6; i <= 6; ++i)
         kit::add_prop(around, "ghost/fence", {i * 1.1f, 5.0f}, 0.8f);
-    kit::add_sprite(around, "Moon", "ghost/moon", {9.6f, 4.4f}, 1.6f, kit::above(kit::layer::distance, 2));
+    Object& moon =
+        kit::add_sprite(around, "Moon", "ghost/moon", {}, 1.6f, kit::above(kit::layer::distance, 2)).object();
+    moon.add<InCorner>().inset = Vec2{1.0f};
 }
 
 /// Where someone was caught: their figure, greyed, on its back.
@@ -151,7 +154,7 @@ void add_bot(GhostGameController& controller, Colour colour) {
     object.add<Body2D>(Body2DDef{.drag = 1, .gravity_scale = 0, .freeze_rotation = true});
     object.add<Collider2D>(Circle{0.3f});
     object.add<party::GameObjectSens>(hunting_radius, layer_mask(ghost_layer));
-    party::Steering& steering = object.add<party::Steering>();
+    SteeringBasics& steering = object.add<SteeringBasics>();
     steering.footsteps = {"kit/step1", "kit/step2"};
     object.add<Flee>();
     object.add<FleeUnit>();

@@ -228,6 +228,11 @@ void ChildScript::on_trigger_enter_3d(Collider3D& other) {
     box.destroy();
 }
 
+void NinjaBoxScript::on_start() {
+    Controller = main_camera().get<NinjaGameController>();
+    after(LifeTime, &NinjaBoxScript::DestroyObject);
+}
+
 void Piston::on_step() {
     time_ += frame_time();
     const float out = 0.5f - 0.5f * std::cos(tau * (time_ / period + phase));

@@ -128,6 +128,20 @@ public:
     void on_contact_begin_3d(const host::Contact3D& contact) override;
 };
 
+/// A rocket box's own timer. When it runs out nothing happens: `BoxLifeTime` takes the box away.
+class NinjaBoxScript : public host::Component {
+public:
+    float LifeTime = 11;  ///< seconds
+    host::Template StarObject;
+    bool isColorGame = false;
+    bool isRocketBox = true;
+    host::Ref<NinjaGameController> Controller;
+
+    void DestroyObject() {}
+
+    void on_start() override;
+};
+
 /// Slides out and back again for ever, so that whatever rests against it is struck anew.
 class Piston : public host::Component {
 public:

@@ -4,6 +4,7 @@
 #include "party/catalogue.h"
 #include "party/hud.h"
 #include "party/props/movers.h"
+#include "party_arena/common/arena.h"
 #include "party_arena/ninja/fighter.h"
 
 namespace party_arena {
@@ -32,11 +33,11 @@ int layer_of(Colour colour) {
     return first_team_layer + party::slot_of(colour);
 }
 
-/// Where a fighter's feet are at the start: its body hangs in the mace's path, so that nobody can
-/// wait out the fight where they began.
+/// Where a fighter's feet are at the start. The lower two hang in the mace's path, so that nobody can
+/// wait out the fight where they began; the upper two keep their heads clear of the spikes.
 Vec2 start_of(Colour colour) {
     const Vec2 corner = party::corner_of(colour);
-    return corner.y < 0 ? Vec2{corner.x * 1.65f, 0.02f} : Vec2{corner.x * 3.0f, 1.05f};
+    return corner.y < 0 ? Vec2{corner.x * 1.65f, 0.02f} : Vec2{corner.x * 2.6f, 0.1f};
 }
 
 Model& add_model(Object& object, Mesh mesh, Rgba colour) {
@@ -299,6 +300,8 @@ void add_mace(Object& arena, NinjaGameController& controller) {
     party::Pendulum& swing = pivot.add<party::Pendulum>();
     swing.angle = 55;
     swing.speed = 1.2f;
+    // It sets off from hanging straight down, rather than leaping to one end of its swing.
+    swing.startTime = pi / 2 / swing.speed;
     controller.Hazards.emplace_back(swing);
     add_model(pivot, MeshBuilder{}.paint(rgb(0x8a86a6)).limb({}, {0, -3.6f, 0}, 0.05f, 0.05f, 6).finish(),
               kit::white);
@@ -317,9 +320,11 @@ void add_mace(Object& arena, NinjaGameController& controller) {
 void add_dojo(NinjaGameController& controller) {
     Object& back = add_object("Backdrop");
     kit::add_floor(back, "ninja/wall", party::ground_size, 3, kit::layer::distance);
-    for (const float x : {-7.4f, 7.4f}) {
-        kit::add_sprite(back, "Lantern", "ninja/lantern", {x, 2.6f}, 1.6f, kit::above(kit::layer::distance));
-        kit::add_sprite(back, "Bamboo", "ninja/bamboo", {x, -2.4f}, 4.4f, kit::above(kit::layer::distance));
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& beside = add_beside(back, ring_radius + wall_depth, side);
+        kit::add_sprite(beside, "Lantern", "ninja/lantern", {0, 3.4f}, 1.6f,
+                        kit::above(kit::layer::distance));
+        kit::add_sprite(beside, "Bamboo", "ninja/bamboo", {0, -0.6f}, 4.4f, kit::above(kit::layer::distance));
     }
     Object& arena = add_object("Arena");
     // The mat: an opaque disc behind the fighters, with rings painted on.
@@ -345,6 +350,7 @@ Template rocket_box() {
                 expiry.IsNinja = true;
                 expiry.isRocketBox = true;
                 expiry.StarObject = kit::effects::puff(1, kit::grey.base);
+                box.add<NinjaBoxScript>().LifeTime = box_life;
                 Object& look = box.add_child("Look");
                 look.add<kit::Sway>(kit::SwayDef{.move = {0, 0.12f}, .turn = 12, .seconds = 1.4f});
                 MeshBuilder crate;

@@ -27,10 +27,18 @@ constexpr float car_drive = 8;
 void add_ground(const Track& track) {
     Object& ground = add_object("Ground");
     kit::add_floor(ground, theme_of(track).ground, party::ground_size, 2.4f, kit::layer::distance);
-    // In four quarters, which are drawn into the atlas side by side.
-    const Vec2 quarter = party::ground_size / 2.0f;
-    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
-        const Vec2 centre = corner * quarter / 2.0f;
+    // Only around the track, in four quarters, which are drawn into the atlas side by side.
+    Vec2 low = track.line.front(), high = low;
+    for (const Vec2 point : track.line) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    const float margin = barrier_reach(track) + 0.4f;
+    low -= Vec2{margin};
+    high += Vec2{margin};
+    const Vec2 quarter = (high - low) / 2.0f;
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+        const Vec2 centre = low + quarter * (corner + Vec2{0.5f});
         ground.add_child("Road", centre)
             .add<Sprite>(road_picture(track, centre, quarter), kit::layer::floor)
             .size = quarter;

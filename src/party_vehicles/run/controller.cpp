@@ -76,8 +76,11 @@ void RunGameController::Scroll() {
 }
 
 void RunGameController::on_step() {
-    if (party::in_tournament() && !IsGameOver && TournamentPlayerCount >= TournamentPlayerNumers)
+    if (party::in_tournament() && !IsGameOver && TournamentPlayerCount >= TournamentPlayerNumers) {
+        // The tournament's end asks for its interstitial first; a single game's asks last.
+        ads_before_panel = true;
         GameOver();
+    }
 }
 
 void RunGameController::FinishGame() {

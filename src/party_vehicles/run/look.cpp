@@ -9,8 +9,24 @@ using namespace host;
 const CourseTheme& theme_of(const Course& course) {
     static const std::vector<CourseTheme> all{
         {"meadow", rgb(0x5cc8f5), rgb(0xdff6ff), "run/far_meadow", "run/near_meadow", "run/ground_meadow"},
-        {"desert", rgb(0xff9440), rgb(0xffe08a), "run/far_desert", "run/near_desert", "run/ground_desert"},
-        {"city", rgb(0x1b1f3a), rgb(0x7b4fe0), "run/far_city", "run/near_city", "run/ground_city"},
+        {"desert",
+         rgb(0xff9440),
+         rgb(0xffe08a),
+         "run/far_desert",
+         "run/near_desert",
+         "run/ground_desert",
+         "run/sun_desert",
+         {3.5f, -0.75f},
+         2.9f},
+        {"city",
+         rgb(0x1b1f3a),
+         rgb(0x7b4fe0),
+         "run/far_city",
+         "run/near_city",
+         "run/ground_city",
+         "run/moon_city",
+         {4.2f, 0.2f},
+         1.5f},
         {"lava", rgb(0x2b1830), rgb(0xd63a4a), "run/far_lava", "run/near_lava", "run/ground_lava"},
     };
     for (const CourseTheme& theme : all) {
@@ -52,6 +68,14 @@ Art course_picture(const Course& course) {
                                 120 / bands + 1, svg_colour(band));
         }
         const float floor_y = py(-Course::half_height);
+        if (theme.light) {
+            // The backdrop is drawn larger here than in play, and its light with it.
+            const float far_scale = 68 / far_height;
+            const float size = theme.light_size * far_scale;
+            const float middle = floor_y - (theme.light_at.y + Course::half_height) * far_scale;
+            const float top = std::max(middle - size / 2, py(Course::half_height) + 3);  // below the ceiling
+            body += inlined(theme.light, {148 - size / 2, top}, size);
+        }
         for (int i = 0; i < 2; ++i)
             body += inlined(theme.far, {i * 160.0f, floor_y - 68}, 160);
         for (int i = 0; i < 3; ++i)

@@ -5,11 +5,19 @@
 
 namespace party_vehicles {
 
+/// Heights of the far and the near backdrop in play, in world units.
+inline constexpr float far_height = 4.2f;
+inline constexpr float near_height = 2.6f;
+
 /// How a course is dressed.
 struct CourseTheme {
     std::string_view name;
     host::Rgba sky_top, sky_bottom;
     host::Art far, near, ground;
+    /// The sun or the moon: it stays put in the sky while the course goes by. Some skies have none.
+    host::Art light = {};
+    host::Vec2 light_at{};  ///< from the middle of the view, units
+    float light_size = 0;   ///< units
 };
 
 /// The theme that the course's file names.

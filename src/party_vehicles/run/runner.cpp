@@ -122,9 +122,8 @@ void PlayerScript::Sense() {
     const float ahead = frontSensorPos.x;
 
     if (const auto a = physics2d::raycast(p, x, physics2d::no_limit, layerMask)) {
-        if (a->distance <= dice.range(0.3f, 4) && !IsJump && !a->has_tag("Hazard"))
-            SenseFlip();
-        else if (a->distance <= dice.range(3.5f, 4.3f) && !IsJump && a->has_tag("Track1"))
+        if ((a->distance <= dice.range(0.3f, 4) && !IsJump && !a->has_tag("Hazard")) ||
+            (a->distance <= dice.range(3.5f, 4.3f) && !IsJump && a->has_tag("Track1")))
             SenseFlip();
     }
     if (const auto b = physics2d::raycast(p - y * low, x, physics2d::no_limit, layerMask)) {

@@ -169,6 +169,11 @@ void add_camera_parts(RunGameController& controller, const CourseTheme& theme) {
                 painter.gradient(painter.visible_area(), theme.sky_top, theme.sky_bottom);
             },
             kit::layer::sky);
+    if (theme.light) {
+        Sprite& light = camera.add_child("Light", Vec3{theme.light_at, 19})
+                            .add<Sprite>(theme.light, kit::above(kit::layer::sky, 1));
+        light.size = Vec2{theme.light_size};
+    }
     Object& edges = camera.add_child("Edges", Vec3{0, 0, 10});
     edges.add<Body2D>(Body2DDef{.kinematic = true});
     // Triggers, which a bot's rays do not see: they would see the strips through the ground.
@@ -197,7 +202,7 @@ void add_camera_parts(RunGameController& controller, const CourseTheme& theme) {
 
 void add_parallax(RunGameController& controller, const Course& course, const CourseTheme& theme) {
     const float width = course.length + 120;
-    const std::array<std::pair<Art, float>, 2> layers{{{theme.far, 4.2f}, {theme.near, 2.6f}}};
+    const std::array<std::pair<Art, float>, 2> layers{{{theme.far, far_height}, {theme.near, near_height}}};
     for (int i = 0; i < 2; ++i) {
         const auto& [art, height] = layers[i];
         Object& layer =
@@ -253,7 +258,9 @@ void add_runner(const party::Match<RunGameController>& match, Colour colour) {
         .add("RunAnimation", kit::clip(figure, kit::moves::run));
     controller.AnimList.emplace_back(animation);
     controller.Player[colour] = object;
-    party::add_you_marker(object, colour, runner_height);
+    // Neighbours on the grid stand close: every other bubble floats higher, so that none hides another.
+    party::add_you_marker(object, colour,
+                          runner_height + 0.7f * static_cast<float>(party::slot_of(colour) % 2));
     party::add_seat_button(match.hud, controller, colour, "PlayerButton", "run/flip")
         .on_press(runner, &PlayerScript::PlayerButton);
 }

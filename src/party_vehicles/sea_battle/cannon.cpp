@@ -138,10 +138,14 @@ void CannonBallScript::on_contact_begin(const Contact2D& contact) {
     if (!shooter)
         return;
     SeaBattleController& controller = party::controller<SeaBattleController>();
-    const bool own = ship.name == object().name;
-    kit::effects::show_text(TextPrefab, own ? "-1" : "+1", ship.position());
-    own ? controller.DeletePoint(*shooter) : controller.AddPoint(*shooter);
-    party::haptic_vibrate();
+    // A ball still in flight when the time is up sinks its ship but scores nothing: the counts stay
+    // those that the result was read from.
+    if (!controller.IsGameOver) {
+        const bool own = ship.name == object().name;
+        kit::effects::show_text(TextPrefab, own ? "-1" : "+1", ship.position());
+        own ? controller.DeletePoint(*shooter) : controller.AddPoint(*shooter);
+        party::haptic_vibrate();
+    }
     spawn(BigExplosion, object().position());
     spawn(ShipRuin, ship.position(), ship.rotation());
     ship.destroy();

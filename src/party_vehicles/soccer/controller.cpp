@@ -70,6 +70,8 @@ void SoccerGameController::Goal(int& goals, const std::vector<Ref<Label>>& label
         label->set_number(goals);
     BallObject->hide();
     if (goals >= winning_goals) {
+        // The result panel takes over from the celebration.
+        GoalAnimation[team]->hide();
         GameOver();
         return;
     }

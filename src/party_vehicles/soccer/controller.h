@@ -20,7 +20,10 @@ public:
     int ActiveP = 0;
     host::Clip GoalSound, ReferiSound;
 
-    SoccerGameController() : TimedGameController(match_seconds) { score_screen = party::team_score_screen; }
+    SoccerGameController() : TimedGameController(match_seconds) {
+        score_screen = party::team_score_screen;
+        ads_before_panel = true;
+    }
 
     /// A goal for the red team. Once the match is over, none counts.
     void RedGoal() { Goal(RedGoals, RedGoalsText, 0); }

@@ -69,7 +69,8 @@ void add_stadium() {
     Object& stadium = add_object("Stadium");
     kit::add_floor(stadium, "soccer/track", party::ground_size, 2, kit::layer::distance);
     Object& pitch = stadium.add_child("Pitch");
-    kit::add_floor(pitch, "soccer/grass", half_field * 2.0f + Vec2{2.2f, 0.5f}, 2.4f, kit::layer::floor);
+    // A thin margin of grass above and below the lines, so that the score pills stand clear of it.
+    kit::add_floor(pitch, "soccer/grass", half_field * 2.0f + Vec2{2.2f, 0.2f}, 2.4f, kit::layer::floor);
     pitch.add_child("Lines").add<Sketch>(paint_lines, kit::above(kit::layer::floor, 1));
     for (const float y : {-1.0f, 1.0f}) {
         for (int i = -2; i <= 2; ++i) {
@@ -83,7 +84,7 @@ void add_stadium() {
         kit::add_prop(
             stadium,
             Art{"soccer/corner_flag"}.painted(party::paint_of(corner.x < 0 ? Colour::red : Colour::blue)),
-            corner * (half_field + Vec2{0.35f, 0.25f}), 0.9f);
+            corner * (half_field + Vec2{0.35f, 0.1f}), 0.9f);
     for (const Vec2 at : {Vec2{-8.6f, 2.6f}, Vec2{8.6f, -2.6f}, Vec2{-8.4f, -1.4f}, Vec2{8.4f, 1.4f}})
         kit::add_prop(stadium, "kit/bush", at, 0.9f);
 }
@@ -186,9 +187,9 @@ Object& add_celebration(Object& hud, Colour team) {
 void add_scoreboard(Object& hud, SoccerGameController& controller) {
     for (const Colour team : {Colour::red, Colour::blue}) {
         const float side = team == Colour::red ? -1 : 1;
-        Label& count = kit::add_ribbon(hud, "Goals" + party::name_of(team), "0", {110, 64},
-                                       party::paint_of(team), {{side * 170, -34}, anchor::top});
-        count.size = 44;
+        Label& count = kit::add_ribbon(hud, "Goals" + party::name_of(team), "0", {104, 58},
+                                       party::paint_of(team), {{side * 170, -31}, anchor::top});
+        count.size = 40;
         count.object().add<kit::JumpOnChange>();
         (team == Colour::red ? controller.RedGoalsText : controller.BlueGoalsText).emplace_back(count);
     }
@@ -198,6 +199,8 @@ void build() {
     const auto match =
         party::add_match<SoccerGameController>({"红黄队对蓝绿队，用摇杆带球，先进三球获胜", "soccer/tune"});
     SoccerGameController& controller = match.controller;
+    // The pitch sits a little low, so that the scoreboard along the top of the screen stays off it.
+    controller.object().move(Vec3{0, 0.2f, 0});
     party::add_clock(match.hud, controller);
     add_scoreboard(match.hud, controller);
     party::add_sticks(match.hud, controller);

@@ -22,10 +22,30 @@ constexpr float horizon_radius = 7.5f;
 constexpr int horizon_layer = first_game_layer;
 
 // The wrestlers' tuning. A shove or a spike changes the velocity by force × step / mass.
+// A charge must pass the shoving speed within the little room that two near wrestlers leave, or two bots
+// that meet in the middle only nudge each other for ever.
 constexpr float mass = 0.03f;
 constexpr float drag = 1.8f;
-constexpr float charge_push = 0.25f;  ///< a top speed of about 4.5 units a second
+constexpr float charge_push = 0.32f;  ///< a top speed of about 6 units a second, 2 within 0.2 units
 constexpr float turn_speed = 200;     ///< degrees a second
+constexpr float spike_drift = 0.3f;   ///< units from its place
+
+/// Slides a loose spike round a small circle on the ice, so that no spike hides one wrestler from
+/// another for long.
+class Drift : public Component {
+public:
+    Drift(Vec2 centre, float radius, float seconds, float phase)
+        : centre_(centre), radius_(radius), seconds_(seconds), phase_(phase) {}
+
+    void on_frame() override {
+        phase_ = repeat(phase_ + frame_time() / seconds_, 1);
+        object().set_position(centre_ + direction(360 * phase_) * radius_);
+    }
+
+private:
+    Vec2 centre_;
+    float radius_, seconds_, phase_;
+};
 
 void add_water() {
     Object& sea = add_object("Sea");
@@ -53,6 +73,7 @@ void add_horizon() {
     Object& horizon = add_object("Horizon");
     horizon.layer = horizon_layer;
     std::vector<Vec2> ring;
+    ring.reserve(24);
     for (int i = 0; i < 24; ++i)
         ring.push_back(direction(15.0f * i) * horizon_radius);
     horizon.add<Collider2D>(Fence{ring, true});
@@ -84,12 +105,16 @@ Template ice_break() {
 
 void add_spikes() {
     const Art spike{"sumo/spike"};
-    const std::array spots{Vec2{0, 0}, Vec2{-2.3f, 1.9f}, Vec2{2.3f, -1.9f}, Vec2{2.4f, 1.8f},
-                           Vec2{-2.4f, -1.8f}};
+    // Clear of the wrestlers' starting places by more than a spike drifts.
+    const std::array spots{Vec2{0, 0}, Vec2{-2.6f, 2.2f}, Vec2{2.6f, -2.2f}, Vec2{2.7f, 2.1f},
+                           Vec2{-2.7f, -2.1f}};
+    Dice drift(5);
     for (const Vec2 at : spots) {
         Object& object = add_object("Spike", at);
         object.tag = "Hazard";
+        object.add<Body2D>(Body2DDef{.kinematic = true, .freeze_rotation = true});
         object.add<Collider2D>(Circle{0.32f});
+        object.add<Drift>(at, spike_drift, drift.range(5, 7) * (drift.chance() ? 1 : -1), drift.value());
         kit::add_sprite(object, "Look", spike, {0, -0.2f}, 0.95f, kit::above(kit::layer::pieces)).pivot = {
             0.5f, 0.15f};
     }
@@ -108,7 +133,7 @@ SumoPlayer& add_wrestler(Colour colour) {
     object.set_angle(angle_of(-start) - 90);  // facing the middle
     object.add<Body2D>(Body2DDef{.mass = mass, .drag = drag, .gravity_scale = 0, .freeze_rotation = true});
     // Bouncy, so that two who meet head on part, and the next charge comes from a run-up.
-    object.add<Collider2D>(Circle{wrestler_radius}, Surface{.friction = 0.1f, .bounce = 0.7f});
+    object.add<Collider2D>(Circle{wrestler_radius}, Surface{.friction = 0.1f, .bounce = 0.8f});
     object.add<Animation>();
     object.add<AudioSource>();
     SumoPlayer& wrestler = object.add<SumoPlayer>();

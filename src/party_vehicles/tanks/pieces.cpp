@@ -233,7 +233,9 @@ TankScript& add_tank(const TankDef& def) {
     object.layer = tank_layers::tanks;
     object.hide();
     object.add<Body2D>(rolling);
-    object.add<Collider2D>(Box{hull_size});
+    // Round at the front and back, so that a wall end meeting the hull beside the middle, where a bot's
+    // ray does not look, turns it aside instead of holding it.
+    object.add<Collider2D>(Capsule{hull_size});
     TankScript& tank = def.bot ? object.add<TankAI>() : object.add<TankScript>();
     add_tank_look(tank, def);
     add_tank_parts(tank, def);
@@ -245,8 +247,11 @@ TankScript& add_tank(const TankDef& def) {
 
 std::array<Ref<Object>, TankScript::magazine_size> add_magazine(Object& hud, party::Colour colour) {
     const Vec2 corner = party::corner_of(colour);
-    Object& row = kit::add_box(hud, "Magazine" + party::name_of(colour), {130, 44},
-                               {-corner * Vec2{92, 190}, (corner + 1.0f) / 2.0f});
+    // On a dark pill, so that the rounds read over whatever scenery lies under them.
+    Object& row = *kit::add_pill(hud, "Magazine" + party::name_of(colour), "", {140, 50},
+                                 {-corner * Vec2{92, 190}, (corner + 1.0f) / 2.0f})
+                       .object()
+                       .parent();
     row.set_active(party::Seating::from_store().is_seated(colour));
     std::array<Ref<Object>, TankScript::magazine_size> shells;
     for (int i = 0; i < TankScript::magazine_size; ++i)
@@ -269,6 +274,24 @@ Template laser_template(TankMode mode, Team enemy, Art art) {
             }};
 }
 
+namespace {
+
+/// The plane's propeller seen from above: as its blades sweep round they seem to grow and shrink, over a
+/// faint disc.
+class Propeller : public Component {
+public:
+    void on_frame() override {
+        constexpr float degrees_per_second = 1500;
+        turn_ = repeat(turn_ + degrees_per_second * frame_time(), 360);
+        object().set_local_scale(Vec3{1, std::max(0.08f, std::abs(std::cos(radians(turn_)))), 1});
+    }
+
+private:
+    float turn_ = 0;
+};
+
+}  // namespace
+
 Template plane_template() {
     return {"Plane", [](Object& plane) {
                 plane.layer = tank_layers::effector;
@@ -279,6 +302,13 @@ Template plane_template() {
                 script.BoxPrefab = gift_template();
                 script.SpawnTransform = plane.add_child("Hatch", Vec2{-0.2f, 0});
                 kit::add_sprite(plane, "Body", "tanks/plane", {}, 1.9f, kit::above(kit::layer::labels, -1));
+                constexpr Vec2 nose{0.9f, 0};
+                kit::add_sprite(plane, "Blur", "tanks/propeller_blur", nose, 0.95f,
+                                kit::above(kit::layer::labels));
+                kit::add_sprite(plane, "Propeller", "tanks/propeller", nose, 0.95f,
+                                kit::above(kit::layer::labels, 1))
+                    .object()
+                    .add<Propeller>();
                 Object& shadow = plane.add_child("Shadow");
                 kit::add_sprite(shadow, "Shape", "tanks/plane", {}, 1.9f, kit::above(kit::layer::effects, -1))
                     .colour = kit::ink.with_alpha(0.22f);

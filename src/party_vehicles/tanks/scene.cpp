@@ -139,15 +139,15 @@ constexpr std::array<FlagSeat, 5> flag_bots{{{"PlayerOrange", kit::orange, Team:
                                              {"PlayerGreen", kit::green, Team::blue, 5}}};
 
 Animation& add_door(Object& door) {
-    kit::add_sprite(door, "Frame", "tanks/door_frame", {0.72f, 0}, 1.45f, kit::above(kit::layer::pieces, 2));
+    // In units, in front of the spawn point: wide enough that a tank plainly rolls out through it.
+    constexpr float ahead = 0.85f, leaf = 0.86f, shut = 0.43f, opens = 0.78f;
+    kit::add_sprite(door, "Frame", "tanks/door_frame", {ahead, 0}, 2.05f, kit::above(kit::layer::pieces, 2));
     Object& left =
-        kit::add_sprite(door, "Left", "tanks/door", {0.72f, 0.27f}, 0.6f, kit::above(kit::layer::pieces, 3))
+        kit::add_sprite(door, "Left", "tanks/door", {ahead, shut}, leaf, kit::above(kit::layer::pieces, 3))
             .object();
     Object& right =
-        kit::add_sprite(door, "Right", "tanks/door", {0.72f, -0.27f}, 0.6f, kit::above(kit::layer::pieces, 3))
+        kit::add_sprite(door, "Right", "tanks/door", {ahead, -shut}, leaf, kit::above(kit::layer::pieces, 3))
             .object();
-    left.set_local_angle(90);
-    right.set_local_angle(90);
     AudioSource& grind = door.add<AudioSource>();
     grind.clip = "tanks/door";
     Animation& animation = door.add<Animation>();
@@ -156,8 +156,8 @@ Animation& add_door(Object& door) {
                        if (phase < std::exchange(last, phase))
                            grind.play();
                        const float open = sample({{0, 0}, {0.25f, 1}, {0.75f, 1}, {1, 0}}, phase);
-                       left.set_local_position(Vec2{0.72f, 0.27f + 0.42f * open});
-                       right.set_local_position(Vec2{0.72f, -0.27f - 0.42f * open});
+                       left.set_local_position(Vec2{ahead, shut + opens * open});
+                       right.set_local_position(Vec2{ahead, -shut - opens * open});
                    }});
     return animation;
 }

@@ -33,13 +33,13 @@ public:
     explicit OneHuman(std::uint32_t seed) : Game({.seed = seed}) { store().set_int("PlayerNumers", 1); }
 };
 
-TEST(TankBots, EveryClassicMapEndsWithinFiveMinutesAndNoTankLeavesTheRoad) {
+TEST(TankBots, EveryClassicMapEndsWithinThreeMinutesAndNoTankLeavesTheRoad) {
     for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
         OneHuman game{seed};
         for (const std::string& map : party::tank_maps) {
             game.load(map);
             const auto& controller = test::the<party::EliminationGameController>();
-            const bool ended = game.wait_until(5 * 60 + 1.2, [&] {
+            const bool ended = game.wait_until(3 * 60 + 1.2, [&] {
                 expect_clear_of_walls();
                 return controller.IsGameOver || testing::Test::HasFatalFailure();
             });

@@ -77,6 +77,96 @@ TEST(TankMapFile, EveryMapIsReadAndListedInTheMenu) {
         EXPECT_FALSE(map_picture_svg(read_tank_map(scene)).empty());
 }
 
+/// A fixed obstacle of a map, seen from above: a box's corners, or a circle.
+struct Solid {
+    std::string what;
+    std::vector<Vec2> corners;
+    Vec2 centre{};
+    float radius = 0;
+};
+
+Solid solid_of(const std::string& what, const Block& block) {
+    Solid solid{what};
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}})
+        solid.corners.push_back(block.at + rotated(corner * block.size / 2.0f, block.angle));
+    return solid;
+}
+
+float to_segment(Vec2 point, Vec2 a, Vec2 b) {
+    const float along = std::clamp(glm::dot(point - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f);
+    return glm::distance(point, a + (b - a) * along);
+}
+
+bool inside(Vec2 point, const std::vector<Vec2>& corners) {
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
+        const Vec2 to = point - corners[i];
+        if (edge.x * to.y - edge.y * to.x < 0)
+            return false;
+    }
+    return true;
+}
+
+/// From a point to a solid's border, 0 inside.
+float to_solid(Vec2 point, const Solid& solid) {
+    if (solid.corners.empty())
+        return std::max(0.0f, glm::distance(point, solid.centre) - solid.radius);
+    if (inside(point, solid.corners))
+        return 0;
+    float nearest = 1e9f;
+    for (size_t i = 0; i < solid.corners.size(); ++i)
+        nearest = std::min(nearest, to_segment(point, solid.corners[i], solid.corners[(i + 1) % 4]));
+    return nearest;
+}
+
+/// The gap between two solids, 0 where they touch or overlap.
+float gap(const Solid& a, const Solid& b) {
+    if (a.corners.empty() && b.corners.empty())
+        return std::max(0.0f, glm::distance(a.centre, b.centre) - a.radius - b.radius);
+    if (a.corners.empty())
+        return gap(b, a);
+    if (b.corners.empty())
+        return std::max(0.0f, to_solid(b.centre, a) - b.radius);
+    float nearest = 1e9f;
+    for (const Vec2 corner : a.corners)
+        nearest = std::min(nearest, to_solid(corner, b));
+    for (const Vec2 corner : b.corners)
+        nearest = std::min(nearest, to_solid(corner, a));
+    return nearest;
+}
+
+TEST(TankMapFile, FixedObstaclesTouchOrLeaveRoomForAHull) {
+    // A hull is 0.8 wide. A narrower gap stops it, while a bot's ray still looks through and sees an
+    // open lane: the bot would push into it for ever.
+    constexpr float hull_room = 0.99f;
+    for (const std::string& scene : tank_map_scenes()) {
+        const TankMap map = read_tank_map(scene);
+        std::vector<Solid> solids;
+        for (const Block& wall : map.walls)
+            solids.push_back(solid_of(fmt::format("wall at ({}, {})", wall.at.x, wall.at.y), wall));
+        for (const Block& crate : map.crates)
+            solids.push_back(solid_of(fmt::format("crate at ({}, {})", crate.at.x, crate.at.y), crate));
+        for (const TurretPlace& turret : map.turrets)
+            solids.push_back({fmt::format("turret at ({}, {})", turret.spot.at.x, turret.spot.at.y),
+                              {},
+                              turret.spot.at,
+                              0.45f});
+        const size_t inner = solids.size();
+        const Vec2 half = map.size / 2.0f;
+        for (const Vec2 side : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+            const Vec2 along = side.x != 0 ? Vec2{2, map.size.y + 4} : Vec2{map.size.x + 4, 2};
+            solids.push_back(solid_of("the rim", Block{side * (half + 1.0f), along}));
+        }
+        for (size_t i = 0; i < inner; ++i) {
+            for (size_t j = i + 1; j < solids.size(); ++j) {
+                const float between = gap(solids[i], solids[j]);
+                EXPECT_TRUE(between < 0.01f || between > hull_room)
+                    << scene << ": " << solids[i].what << " and " << solids[j].what << " leave " << between;
+            }
+        }
+    }
+}
+
 TEST(TankFlag, EveryTankComesBackThroughItsOwnTeamsDoorUnderEverySeating) {
     struct Seats {
         int humans;
@@ -217,6 +307,20 @@ TEST(TankControl, HoldingDrivesAlongTheGunAndAPressBeforeTheStartIsIgnored) {
     EXPECT_NEAR(glm::length(moved), 0.5f * red.Movespeed, 0.15f);
     EXPECT_GT(glm::dot(glm::normalize(moved), facing), 0.99f);
     EXPECT_TRUE(red.IsRotation);
+}
+
+TEST(TankControl, AHullThatMeetsAWallEndWithItsSideSlidesPastIt) {
+    // A bot's ray runs down the middle of its hull, so this wall end is out of its sight: the hull must
+    // not catch on it, or the bot would push at it for ever.
+    TankGame game("TankMap4", 2);
+    TankScript& blue = TankGame::tank("PlayerBlue");
+    const Object& wall = *find_object("Wall5");
+    const Vec2 end = wall.position2d() + Vec2{0.25f, 1};  // the top right corner of the wall
+    blue.object().set_position(end + Vec2{0.12f, 0.6f});
+    blue.object().set_angle(270);
+    blue.PressButton();
+    game.wait(1.5);
+    EXPECT_LT(blue.object().position2d().y, wall.position2d().y);
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ void print_run(std::uint32_t seed, const playtest::MonkeyReport& report, double 
 }
 
 void print_keys(const std::set<std::string, std::less<>>& keys_read) {
-    for (const auto& [key, value] : host::store().values())
-        std::visit([&](const auto& held) { fmt::print("  {} = {}\n", key, held); }, value);
+    for (const auto& saved : host::store().values())
+        std::visit([&](const auto& held) { fmt::print("  {} = {}\n", saved.first, held); }, saved.second);
     for (const std::string& key : keys_read) {
         if (!host::store().has(key))
             fmt::print("  {}, read, never written\n", key);

@@ -70,10 +70,10 @@ private:
                 nearest_tile = there;
         }
         if (own >= worth_cashing) {
-            if (const std::optional<Vec2> bucket = nearest("Finish", here))
+            if (std::optional<Vec2> bucket = nearest("Finish", here))
                 return bucket;
         }
-        if (const std::optional<Vec2> rockets = nearest("Rocket", here);
+        if (std::optional<Vec2> rockets = nearest("Rocket", here);
             rockets && glm::distance(*rockets, here) < 2.5f)
             return rockets;
         return nearest_tile;

@@ -94,7 +94,7 @@ private:
     static constexpr int rows = 40;
 
     static Vec2 centre(int x, int y) {
-        return {(x - columns / 2 + 0.5f) * cell, (y - rows / 2 + 0.5f) * cell};
+        return {(x - columns / 2.0f + 0.5f) * cell, (y - rows / 2.0f + 0.5f) * cell};
     }
 
     static int index_of(Vec2 point) {

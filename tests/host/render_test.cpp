@@ -71,6 +71,31 @@ TEST(Atlas, ArtLeftWithItsSceneIsDrawnAgainWhenTheSceneComesBack) {
     EXPECT_EQ(game.display().capture().pixels, first.pixels);
 }
 
+TEST(Atlas, FullScreenPicturesLaidOverEachOtherAreAllDrawn) {
+    // Each covers the screen and colours one quarter: together they are more than the atlas rasterises at
+    // once, so they take turns.
+    constexpr std::array<const char*, 4> quarter_at{R"(x="0" y="0")", R"(x="100" y="0")", R"(x="0" y="50")",
+                                                    R"(x="100" y="50")"};
+    constexpr std::array<const char*, 4> colours{"#ff0000", "#0000ff", "#00ff00", "#ffff00"};
+    test::Fixture game{[&] {
+        std::vector<Art> layers;
+        for (size_t i = 0; i < quarter_at.size(); ++i)
+            layers.push_back(Art::generated(fmt::format("test/layer {}", i), [&] {
+                return fmt::format(
+                    R"(<svg viewBox="0 0 200 100"><rect {} width="100" height="50" fill="{}"/></svg>)",
+                    quarter_at[i], colours[i]);
+            }));
+        add_canvas().add<Sketch>([layers](Painter& painter) {
+            for (const Art& layer : layers)
+                painter.picture(layer, painter.visible_area());
+        });
+    }};
+    const Bitmap bitmap = game.display().capture();
+    EXPECT_THAT((std::vector{pixel(bitmap, 180, 320), pixel(bitmap, 540, 320), pixel(bitmap, 180, 960),
+                             pixel(bitmap, 540, 960)}),
+                testing::ElementsAre(red, blue, green, yellow));
+}
+
 TEST(Atlas, AZoomRedrawsAPictureSeldomAndNeverFarFromItsSize) {
     test::Fixture game{build_quarters};
     game.display().draw();  // makes the GL context the atlas needs

@@ -92,7 +92,22 @@ Monkey::Monkey(Session& session, MonkeyDef def)
     : session_(session),
       def_(std::move(def)),
       dice_(def_.seed),
-      problems_seen_(static_cast<int>(session.problems().size())) {}
+      problems_seen_(static_cast<int>(session.problems().size())) {
+    if (def_.draw_every_seconds <= 0)
+        return;
+    // Frames are drawn as the app draws them, between frames, whatever the act.
+    session_.around_frame = [this](const std::function<void()>& run_frame) {
+        run_frame();
+        if (real_time() - last_drawn_ >= def_.draw_every_seconds) {
+            session_.display().draw();
+            last_drawn_ = real_time();
+        }
+    };
+}
+
+Monkey::~Monkey() {
+    session_.around_frame = nullptr;
+}
 
 MonkeyReport Monkey::run() {
     constexpr std::size_t memory_samples = 32;
@@ -134,10 +149,6 @@ std::optional<std::string> Monkey::step() {
         const std::string scene =
             scene_name();  // NOLINT(performance-unnecessary-copy-initialization): acting may change it
         std::string what = act();
-        if (def_.draw_every_seconds > 0 && real_time() - last_drawn_ >= def_.draw_every_seconds) {
-            session_.display().capture();
-            last_drawn_ = real_time();
-        }
         answer_requests();
         send_due_answers();
         if (def_.on_act)

@@ -46,6 +46,8 @@ bool is_count_key(std::string_view key);
 class Monkey {
 public:
     Monkey(Session& session, MonkeyDef def);
+    Monkey(const Monkey&) = delete;
+    ~Monkey();
 
     /// Acts until the time or the steps run out, or something fails.
     MonkeyReport run();

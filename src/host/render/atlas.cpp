@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include "host/device/assets.h"
@@ -25,22 +27,36 @@ constexpr float zoom_step = 1.5f;  // a picture redrawn larger is drawn this muc
 constexpr float most_pixels = 2 * 2048 * 2048;
 
 /// With `extend`, the margin repeats the edge, so that tiles meet without a seam. Otherwise it is clear.
+/// The picture goes up as it stands and its margin a line at a time, so that no padded copy is made.
 void write(GLuint texture, glm::ivec2 at, const Bitmap& bitmap, bool extend) {
-    const glm::ivec2 size{bitmap.width + 2 * margin, bitmap.height + 2 * margin};
-    std::vector<std::uint32_t> padded(size.x * size.y);
-    for (int y = 0; y < size.y; ++y) {
-        const int from_y = std::clamp(y - margin, 0, bitmap.height - 1);
-        if (!extend && from_y != y - margin)
-            continue;
-        std::uint32_t* row = &padded[y * size.x];
-        std::memcpy(row + margin, &bitmap.pixels[from_y * bitmap.width * 4], bitmap.width * 4);
-        if (extend) {
-            row[0] = row[margin];
-            row[size.x - 1] = row[size.x - 1 - margin];
-        }
-    }
+    static_assert(margin == 1);
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    const auto pixel = [&](int x, int y) {
+        std::uint32_t rgba = 0;
+        if (extend)
+            std::memcpy(&rgba, &bitmap.pixels[(static_cast<size_t>(y) * width + x) * 4], 4);
+        return rgba;
+    };
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x + 1, at.y + 1, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+
+    std::vector<std::uint32_t> edge(std::max(width, height) + 2);
+    for (const int y : {0, height - 1}) {
+        edge.front() = pixel(0, y);
+        for (int x = 0; x < width; ++x)
+            edge[x + 1] = pixel(x, y);
+        edge[width + 1] = pixel(width - 1, y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y + (y == 0 ? 0 : height + 1), width + 2, 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, edge.data());
+    }
+    for (const int x : {0, width - 1}) {
+        for (int y = 0; y < height; ++y)
+            edge[y] = pixel(x, y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x + (x == 0 ? 0 : width + 1), at.y + 1, 1, height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, edge.data());
+    }
 }
 
 /// Glyphs kept on disk belong to the fonts of their time.
@@ -54,6 +70,38 @@ const std::string& fonts_stamp() {
     }();
     return stamp;
 }
+
+/// Lets pictures start in order, while the pixels of those started and not yet written stay under a limit,
+/// so that a scene of large pictures does not hold them all at once. A larger one starts alone.
+class Admission {
+public:
+    explicit Admission(float most_pixels) : most_pixels_(most_pixels) {}
+
+    /// Waits until the picture at `index`, of `pixels`, may start.
+    void enter(size_t index, float pixels) {
+        std::unique_lock lock{mutex_};
+        changed_.wait(lock, [&] { return next_ == index && (held_ == 0 || held_ + pixels <= most_pixels_); });
+        ++next_;
+        held_ += pixels;
+        changed_.notify_all();
+    }
+
+    /// Once its pixels are written.
+    void leave(float pixels) {
+        {
+            const std::lock_guard lock{mutex_};
+            held_ -= pixels;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    float most_pixels_;
+    float held_ = 0;
+    size_t next_ = 0;
+};
 
 bool is_opaque(const Bitmap& bitmap) {
     for (size_t i = 3; i < bitmap.pixels.size(); i += 4) {
@@ -99,9 +147,9 @@ void Atlas::clear() {
 }
 
 void Atlas::tidy(bool new_scene) {
-    // A new scene keeps the first page only if the last one left it mostly free.
-    if (new_scene ? pages_.size() > 1 || pixels_used_ > 0.35f * page_size.x * page_size.y
-                  : pixels_ > most_pixels)
+    // A new scene starts from an empty first page: what the last one left there would push the new
+    // scene's art onto a second page for as long as it runs.
+    if (new_scene || pixels_ > most_pixels)
         clear();
 }
 
@@ -184,18 +232,22 @@ void Atlas::upload() {
     if (pending_.empty())
         return;
     // The workers rasterise in order, and each picture goes into its page as soon as it is done, so that
-    // few bitmaps are held at once.
+    // few bitmaps are held at once: a full screen of pixels at most, besides one larger picture.
+    constexpr float most_pixels_held = 1 << 20;
     std::vector<Bitmap> bitmaps(pending_.size());
     std::vector<std::atomic_flag> done(pending_.size());
     std::atomic<size_t> next = 0;
+    Admission admission{most_pixels_held};
+    const auto pixels_of = [&](size_t i) { return pending_[i].region->size.x * pending_[i].region->size.y; };
     const bool first_frame = !std::exchange(uploaded_, true);
     const auto work = [&] {
         for (size_t i = next++; i < bitmaps.size(); i = next++) {
+            admission.enter(i, pixels_of(i));
             const glm::ivec2 size{pending_[i].region->size};
             const std::string& svg = pending_[i].art.svg();
             const std::string key = first_frame ? fmt::format("{}x{} {}", size.x, size.y, svg) : "";
-            const std::optional<art_cache::Kept> kept = first_frame ? art_cache::find(key) : std::nullopt;
-            bitmaps[i] = kept ? kept->bitmap : rasterise(svg, size.x, size.y);
+            std::optional<art_cache::Kept> kept = first_frame ? art_cache::find(key) : std::nullopt;
+            bitmaps[i] = kept ? std::move(kept->bitmap) : rasterise(svg, size.x, size.y);
             if (first_frame && !kept)
                 art_cache::keep(key, {bitmaps[i]});
             done[i].test_and_set();
@@ -213,10 +265,11 @@ void Atlas::upload() {
             const auto& [art, region, at] = pending_[i];
             if (bitmap.pixels.empty()) {
                 report_problem(art.name() + " cannot be drawn");
-                continue;
+            } else {
+                region->opaque = is_opaque(bitmap);
+                write(region->texture, at, bitmap, true);
             }
-            region->opaque = is_opaque(bitmap);
-            write(region->texture, at, bitmap, true);
+            admission.leave(pixels_of(i));
         }
     }
     pending_.clear();

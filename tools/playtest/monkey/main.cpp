@@ -45,6 +45,17 @@ void print_keys(const std::set<std::string, std::less<>>& keys_read) {
     }
 }
 
+void print_unreached(const std::set<std::string>& reached) {
+    std::vector<std::string> unreached;
+    const host::SceneList scenes = app::scene_list();
+    for (const host::SceneDef& scene : scenes.all()) {
+        if (!reached.contains(scene.name))
+            unreached.push_back(scene.name);
+    }
+    if (!unreached.empty())
+        fmt::print("not reached: {}\n", fmt::join(unreached, " "));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +108,7 @@ int main(int argc, char** argv) {
             "{} runs from seed {}: {} acts, {:.2f} hours of play, {} of {} scenes reached, {} failed\n", runs,
             first_seed, totals.steps, totals.play_seconds / 3600, totals.scenes.size(),
             app::scene_list().all().size(), totals.failures);
+        print_unreached(totals.scenes);
         return totals.failures == 0 ? 0 : 1;
     });
 }

@@ -30,6 +30,7 @@ Mesh slide_mesh(const Spline& spline, const TubeDef& def, float from, float to, 
             kept.push_back(i);
     }
     std::vector<Spline::Frame> frames;
+    frames.reserve(kept.size());
     for (const int i : kept)
         frames.push_back(spline.at_distance(lerp(from, to, static_cast<float>(i) / rings)));
     const auto roll_at = [&](int across) { return -def.arc / 2 + def.arc * across / def.sides; };

@@ -310,7 +310,8 @@ void add_level_complete(Object& canvas, Race& race, Leaderboard& board) {
     kit::add_ribbon(panel, "Heading", "到达终点！", {380, 96}, kit::green, {{0, -4}, anchor::top});
     constexpr int per_column = 3;
     for (int row = 0; row < Leaderboard::rows; ++row) {
-        const float column = static_cast<float>(row / per_column);
+        const int column_number = row / per_column;
+        const float column = static_cast<float>(column_number);
         board.list[row] = kit::add_label(
             panel, fmt::format("Row{}", row + 1), "",
             TextStyle{.size = 32, .colour = kit::ink, .border = 0, .align = Align::left, .max_width = 290},

@@ -146,8 +146,8 @@ std::optional<std::string> Monkey::step() {
         ++visits_[scene_name()];
     }
     try {
-        const std::string scene =
-            scene_name();  // NOLINT(performance-unnecessary-copy-initialization): acting may change it
+        // A copy: acting may change the scene.
+        const std::string scene = scene_name();  // NOLINT(performance-unnecessary-copy-initialization)
         std::string what = act();
         answer_requests();
         send_due_answers();

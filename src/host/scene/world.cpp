@@ -110,8 +110,8 @@ void World::run(Component::Pass pass, void (Component::*handler)()) {
 }
 
 void World::run_destruction() {
-    for (size_t i = 0; i < doomed_objects_.size();
-         ++i) {  // NOLINT(modernize-loop-convert): destruction may doom more
+    // By index: destruction may doom more.
+    for (size_t i = 0; i < doomed_objects_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (Object* object = doomed_objects_[i].get())
             destroy(*object);
     }

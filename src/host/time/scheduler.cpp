@@ -102,8 +102,8 @@ Task Scheduler::call_later(Component& owner, float delay, std::optional<float> p
 }
 
 void Scheduler::run_due() {
-    for (size_t i = 0, count = work_.size(); i < count;
-         ++i) {  // NOLINT(modernize-loop-convert): work may add work
+    // By index: work may add work.
+    for (size_t i = 0, count = work_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         ScheduledWork& work = *work_[i];
         if (ended(work) || !work.is_due())
             continue;

@@ -27,14 +27,14 @@ inline const std::vector<std::string> deathmatch_maps{"TankDeathmatch1", "TankDe
 inline const host::Vec2 picture_size{200, 120};
 
 /// A landscape scene, with the name and the picture that menus show for it.
-inline host::SceneDef game_scene(std::string name, std::function<void()> build, std::string title,
+inline host::SceneDef game_scene(std::string name, std::function<void()> build, host::SceneTitle title,
                                  std::function<host::Art()> picture) {
     return {std::move(name), std::move(build), host::Orientation::landscape, std::move(title),
             std::move(picture)};
 }
 
 /// The same, with a picture from assets/art.
-inline host::SceneDef game_scene(std::string name, std::function<void()> build, std::string title,
+inline host::SceneDef game_scene(std::string name, std::function<void()> build, host::SceneTitle title,
                                  const char* picture) {
     return game_scene(std::move(name), std::move(build), std::move(title),
                       [picture] { return host::Art{picture}; });

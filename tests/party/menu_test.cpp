@@ -2,6 +2,7 @@
 // the rating prompt.
 
 #include "party/ads.h"
+#include "party/catalogue.h"
 #include "party/game_controller.h"
 #include "party/menu/menu_controller.h"
 #include "party/options.h"
@@ -45,6 +46,30 @@ TEST(PartyMenu, AWatchedVideoUnlocksTheGameWhoseBadgeAskedForIt) {
     game.answer("GetValueOfVideoCallback", "0");
     game.wait(0.2);
     EXPECT_FALSE(host::find_object("UnlockItemForVideo_BombGame")) << "without videos every game is open";
+}
+
+TEST(PartyMenu, MapTitlesAreReadFromTheirLevelFilesOnlyWhenAsked) {
+    int reads = 0;
+    const host::SceneTitle counted{[&] {
+        ++reads;
+        return std::string{"沙漠"};
+    }};
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(counted.text(), "沙漠");
+    EXPECT_EQ(counted.text(), "沙漠");
+    EXPECT_EQ(reads, 1);
+
+    Game game;
+    for (const auto& [scene, level] : {std::pair{"TankMap1", "tanks/TankMap1"},
+                                       {"TankFlag2", "tanks/TankFlag2"},
+                                       {race_maps[0].c_str(), "race/track1"},
+                                       {run_maps[3].c_str(), "run/course4"}}) {
+        SCOPED_TRACE(scene);
+        const host::SceneDef* def = host::scene_list().find(scene);
+        ASSERT_TRUE(def);
+        EXPECT_EQ(def->title.text(), host::load_level(level).get<std::string>("title"));
+    }
+    EXPECT_EQ(host::scene_list().find("Main_QX")->title.text(), "一飞冲天");
 }
 
 TEST(PartyMenu, TheBackKeyLeavesOnlyFromTheMenuAndTheSoundSwitchOutlivesTheParty) {

@@ -29,6 +29,14 @@ Object* first_active(const std::vector<Object*>& objects, std::string Object::*f
 
 }  // namespace
 
+const std::string& SceneTitle::text() const {
+    if (read_) {
+        text_ = read_();
+        read_ = nullptr;
+    }
+    return text_;
+}
+
 void SceneList::add(SceneDef scene) {
     if (find(scene.name))
         throw std::logic_error("two scenes are named " + scene.name);

@@ -12,6 +12,22 @@
 
 namespace host {
 
+/// What a menu shows as a scene's name: a fixed text, or one read the first time a menu asks for it, so that
+/// the app does not open every level file before its first picture.
+class SceneTitle {
+public:
+    SceneTitle() = default;
+    SceneTitle(std::string text) : text_(std::move(text)) {}
+    SceneTitle(const char* text) : text_(text) {}
+    explicit SceneTitle(std::function<std::string()> read) : read_(std::move(read)) {}
+
+    const std::string& text() const;
+
+private:
+    mutable std::string text_;
+    mutable std::function<std::string()> read_;
+};
+
 struct SceneDef {
     std::string name;
     /// Creates the scene's objects. No handler runs until it has returned.
@@ -19,7 +35,7 @@ struct SceneDef {
     /// The screen turns to this when the scene loads.
     Orientation orientation = Orientation::portrait;
     /// What a menu shows for it, if any does.
-    std::string title;
+    SceneTitle title;
     std::function<Art()> picture;
 };
 

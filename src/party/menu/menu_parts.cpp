@@ -50,7 +50,7 @@ Object& add_menu_page(Object& canvas, std::string name, std::string_view heading
 
 Card card_of(std::string_view scene) {
     const SceneDef* def = scene_list().find(scene);
-    return def ? Card{def->title, def->picture()} : Card{"敬请期待", "party/menu/unknown", false};
+    return def ? Card{def->title.text(), def->picture()} : Card{"敬请期待", "party/menu/unknown", false};
 }
 
 Card run_card() {

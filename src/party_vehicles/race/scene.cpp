@@ -187,7 +187,7 @@ void add_race_maps(SceneList& scenes) {
         const std::string& scene = party::race_maps[i];
         const std::string file = fmt::format("track{}", i + 1);
         scenes.add(party::game_scene(
-            scene, [file] { build(file); }, Track::load(file).title,
+            scene, [file] { build(file); }, SceneTitle{[file] { return Track::load(file).title; }},
             [file] { return track_picture(Track::load(file)); }));
     }
 }

@@ -295,7 +295,8 @@ void add_run_courses(SceneList& scenes) {
     for (int i = 0; i < std::ssize(party::run_maps); ++i) {
         const std::string file = files[i];
         scenes.add(party::game_scene(
-            party::run_maps[i], [file] { build(file); }, Course::load(file).title,
+            party::run_maps[i], [file] { build(file); },
+            SceneTitle{[file] { return Course::load(file).title; }},
             [file] { return course_picture(Course::load(file)); }));
     }
 }

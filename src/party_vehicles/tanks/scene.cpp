@@ -254,11 +254,12 @@ void build(const TankMap& map) {
 
 void add_tank_games(SceneList& scenes) {
     for (const std::string& scene : tank_map_scenes()) {
-        const TankMap map = read_tank_map(scene);
         scenes.add(party::game_scene(
-            scene, [scene] { build(read_tank_map(scene)); }, map.title,
-            [map] {
-                return Art::generated("tanks/picture/" + map.scene, [&map] { return map_picture_svg(map); });
+            scene, [scene] { build(read_tank_map(scene)); },
+            SceneTitle{[scene] { return read_tank_map(scene).title; }},
+            [scene] {
+                return Art::generated("tanks/picture/" + scene,
+                                      [&scene] { return map_picture_svg(read_tank_map(scene)); });
             }));
     }
 }

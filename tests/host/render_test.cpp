@@ -114,6 +114,29 @@ TEST(Atlas, AZoomRedrawsAPictureSeldomAndNeverFarFromItsSize) {
     EXPECT_LE(drawn.size(), 4);
 }
 
+TEST(Atlas, APictureZoomedIntoFrameByFrameStaysWhole) {
+    // Each step of the zoom is drawn ahead of the frame that needs it, and must land where it is read.
+    float width = 100;
+    test::Fixture game{[&] {
+        add_canvas().add<Sketch>([&width](Painter& painter) {
+            painter.picture(quarters("test/growing quarters"), Area::around({}, Vec2{width, width / 2}));
+        });
+    }};
+    for (int frame = 0; width < 700; ++frame, width *= 1.03f) {
+        game.display().draw();
+        if (frame % 6 != 5)
+            continue;
+        const Bitmap bitmap = game.display().capture();
+        const auto seen = [&](float x, float y) {
+            return pixel(bitmap, static_cast<int>(360 + x * width), static_cast<int>(640 - y * width));
+        };
+        ASSERT_THAT((std::vector{seen(-0.25f, 0.125f), seen(0.25f, 0.125f), seen(-0.25f, -0.125f),
+                                 seen(0.25f, -0.125f), seen(0, 0.3f)}),
+                    testing::ElementsAre(red, blue, green, yellow, testing::Ne(red)))
+            << "at " << width;
+    }
+}
+
 class Caches : public testing::Test {
 protected:
     Caches() { setenv("XDG_CACHE_HOME", (folder_ / "").c_str(), 1); }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -23,6 +24,10 @@ constexpr glm::ivec2 page_size{2048, 1024};
 constexpr float longest_side = 1600;  // pixels; a larger picture is stretched
 constexpr int margin = 1;
 constexpr float zoom_step = 1.5f;  // a picture redrawn larger is drawn this much larger than asked
+// Shown this much smaller than it is wanted, the largest copy of a picture is nearly too small: its next
+// step is rasterised away from the frames, ready for when the zoom gets there.
+constexpr float ahead_ratio = 0.95f;
+constexpr float ahead_ratio_floor = 0.85f;  // smaller than this, a copy is too small to serve
 // Between frames, more than this many pixels of pages means that a zoom is asking for sizes without end.
 constexpr float most_pixels = 2 * 2048 * 2048;
 
@@ -133,6 +138,7 @@ Atlas::Atlas() {
 }
 
 void Atlas::clear() {
+    ahead_.clear();
     pictures_.clear();
     glyphs_.clear();
     pages_.resize(std::min<size_t>(pages_.size(), 1));
@@ -179,29 +185,63 @@ glm::ivec2 Atlas::reserve(glm::ivec2 size, Region& region) {
     return at;
 }
 
-const Region& Atlas::picture(Art art, float scale) {
+glm::ivec2 Atlas::size_at(Art art, float scale) {
     const float largest_scale = longest_side / std::max(art.size().x, art.size().y);
-    const auto size_at = [&](float at) {
-        return glm::max(glm::ivec2{glm::round(art.size() * std::min(at, largest_scale))}, 1);
+    return glm::max(glm::ivec2{glm::round(art.size() * std::min(scale, largest_scale))}, 1);
+}
+
+const Region& Atlas::picture(Art art, float scale) {
+    const glm::ivec2 size = size_at(art, scale);
+    const auto ratio_to = [&](glm::ivec2 drawn) {
+        return static_cast<float>(drawn.x + drawn.y) / static_cast<float>(size.x + size.y);
     };
-    const glm::ivec2 size = size_at(scale);
+    const auto near_enough = [](float ratio) { return ratio > ahead_ratio_floor && ratio < 1.7f; };
 
     // One that is a little off will do: it is hardly softer, and a zoom must not redraw all art in every
     // frame.
     std::deque<Region>& known = pictures_[art.id()];
     for (const Region& region : known) {
-        const float ratio = (region.size.x + region.size.y) / static_cast<float>(size.x + size.y);
-        if (ratio > 0.85f && ratio < 1.7f)
-            return region;
+        const float ratio = ratio_to(glm::ivec2{region.size});
+        if (!near_enough(ratio))
+            continue;
+        const bool largest =
+            std::ranges::all_of(known, [&](const Region& other) { return other.size.x <= region.size.x; });
+        if (ratio < ahead_ratio && largest)
+            draw_ahead(art, region);
+        return region;
     }
     // Wanted larger than ever before, it is being zoomed into: drawn a step larger still, it serves the
     // next frames of the zoom too, no more reduced than a picture that is a little off.
     const bool growing = !known.empty() && std::ranges::all_of(known, [&](const Region& region) {
         return region.size.x < static_cast<float>(size.x);
     });
+    if (const auto ahead = ahead_.find(art.id()); growing && ahead != ahead_.end()) {
+        Ahead drawn = std::move(ahead->second);
+        ahead_.erase(ahead);
+        if (near_enough(ratio_to(drawn.size))) {
+            const Bitmap bitmap = drawn.bitmap.get();
+            if (!bitmap.pixels.empty()) {
+                Region& region = known.emplace_back();
+                const glm::ivec2 at = reserve(drawn.size, region);
+                region.opaque = is_opaque(bitmap);
+                write(region.texture, at, bitmap, true);
+                return region;
+            }
+        }
+    }
     Region& region = known.emplace_back();
-    pending_.push_back({art, &region, reserve(growing ? size_at(zoom_step * scale) : size, region)});
+    pending_.push_back({art, &region, reserve(growing ? size_at(art, zoom_step * scale) : size, region)});
     return region;
+}
+
+void Atlas::draw_ahead(Art art, const Region& region) {
+    // The size that the next step of the zoom will ask for, once this one is too small.
+    const glm::ivec2 size = size_at(art, region.size.x / art.size().x * zoom_step / ahead_ratio_floor);
+    if (size.x <= static_cast<int>(region.size.x) || ahead_.contains(art.id()))
+        return;
+    ahead_.emplace(art.id(), Ahead{size, std::async(std::launch::async, [svg = art.svg(), size] {
+                                       return rasterise(svg, size.x, size.y);
+                                   })});
 }
 
 const Region& Atlas::glyph(char32_t character, int pixels_per_em, float border) {

@@ -4,6 +4,7 @@
 #include <stb_rect_pack.h>
 
 #include <deque>
+#include <future>
 #include <memory>
 #include <unordered_map>
 
@@ -42,12 +43,19 @@ private:
         stbrp_context packer;
         std::vector<stbrp_node> nodes;
     };
+    /// The next, larger step of a picture being zoomed into, rasterised ahead of the frame that wants it.
+    struct Ahead {
+        glm::ivec2 size;
+        std::future<Bitmap> bitmap;
+    };
     struct Pending {
         Art art;
         Region* region;
         glm::ivec2 at;
     };
 
+    static glm::ivec2 size_at(Art art, float scale);
+    void draw_ahead(Art art, const Region& region);
     void clear();
     Page& add_page(glm::ivec2 size);
     /// Finds room, fills in `region` and returns where its pixels go.
@@ -57,6 +65,7 @@ private:
     std::unordered_map<int, std::deque<Region>> pictures_;
     std::unordered_map<std::uint64_t, Region> glyphs_;
     std::vector<Pending> pending_;
+    std::unordered_map<int, Ahead> ahead_;
     Region white_;
     float pixels_ = 0;       ///< of all pages
     float pixels_used_ = 0;  ///< of the pictures and glyphs in the pages

@@ -188,3 +188,25 @@ TEST_F(Caches, DamagedFilesAreMadeAgain) {
 }
 
 }  // namespace
+
+TEST(Art, BandsOfAPictureLaidTogetherAreThePictureWhole) {
+    // Slanted edges and a stroke, so that a band a row off or scaled apart shows at every seam; a view box
+    // away from the origin and sizes a little off its proportions, as a picture drawn on screen has.
+    const std::string svg =
+        R"(<svg viewBox="-20 10 200 130"><path d="M-20 140L60 10l120 130z" fill="#3fa7ff"/>)"
+        R"(<circle cx="80" cy="75" r="50" fill="none" stroke="#d63a4a" stroke-width="7"/></svg>)";
+    for (const auto [width, height, bands] : {std::tuple{400, 260, 4}, {333, 217, 3}, {97, 61, 2}}) {
+        const Bitmap whole = rasterise(svg, width, height);
+        Bitmap laid{width, height, std::vector<std::uint8_t>(whole.pixels.size())};
+        for (int band = 0; band < bands; ++band) {
+            const int first_row = height * band / bands;
+            ASSERT_TRUE(rasterise_rows(svg, laid, first_row, height * (band + 1) / bands - first_row));
+        }
+        int worst = 0;
+        for (size_t i = 0; i < whole.pixels.size(); ++i)
+            worst = std::max(worst, std::abs(laid.pixels[i] - whole.pixels[i]));
+        // The rasteriser steps along a slanted edge from where it starts drawing, so below a seam an edge
+        // pixel may be a shade off; a band out of place is off by far more.
+        EXPECT_LE(worst, 16) << width << "x" << height << " in " << bands;
+    }
+}

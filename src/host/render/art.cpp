@@ -127,19 +127,20 @@ std::vector<Vec2> Art::outline() const {
     return points;
 }
 
-Bitmap rasterise(const std::string& svg, int width, int height) {
+namespace {
+
+/// Into `to`, `width` by `height` pixels.
+bool rasterise_into(const std::string& svg, int width, int height, std::uint8_t* to) {
     SDL_RWops* text = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!text)
-        return {};
+        return false;
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{
         IMG_LoadSizedSVG_RW(text, width, height), SDL_FreeSurface};
     SDL_RWclose(text);
     if (!surface)
-        return {};
+        return false;
 
     // The surface keeps the picture's proportions, so it may be a pixel off.
-    Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
-    std::uint8_t* to = bitmap.pixels.data();
     for (int y = 0; y < height; ++y) {
         const auto* row =
             static_cast<const std::uint8_t*>(surface->pixels) + std::min(y, surface->h - 1) * surface->pitch;
@@ -150,7 +151,34 @@ Bitmap rasterise(const std::string& svg, int width, int height) {
             to[3] = from[3];
         }
     }
+    return true;
+}
+
+}  // namespace
+
+Bitmap rasterise(const std::string& svg, int width, int height) {
+    Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
+    if (!rasterise_into(svg, width, height, bitmap.pixels.data()))
+        return {};
     return bitmap;
+}
+
+bool rasterise_rows(const std::string& svg, Bitmap& whole, int first_row, int rows) {
+    // The band is the picture with a view box that shows only those rows, at the same scale.
+    constexpr std::string_view attribute = "viewBox=\"";
+    const size_t from = svg.find(attribute);
+    const size_t to = from == std::string::npos ? from : svg.find('"', from + attribute.size());
+    glm::vec4 box;
+    if (to == std::string::npos ||
+        std::sscanf(&svg[from], "viewBox=\"%f %f %f %f", &box.x, &box.y, &box.z, &box.w) != 4)
+        return false;
+    // The whole is drawn at the scale that fits it in both ways.
+    const float units_per_row = 1 / std::min(whole.width / box.z, whole.height / box.w);
+    const std::string band = fmt::format("{}{} {} {} {}{}", svg.substr(0, from + attribute.size()), box.x,
+                                         box.y + first_row * units_per_row, box.z, rows * units_per_row,
+                                         std::string_view{svg}.substr(to));
+    return rasterise_into(band, whole.width, rows,
+                          whole.pixels.data() + static_cast<ptrdiff_t>(first_row) * whole.width * 4);
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
@@ -82,10 +83,12 @@ class Admission {
 public:
     explicit Admission(float most_pixels) : most_pixels_(most_pixels) {}
 
-    /// Waits until the picture at `index`, of `pixels`, may start.
+    /// Waits until the picture at `index`, of `pixels`, may start. What adds no pixels only keeps its turn.
     void enter(size_t index, float pixels) {
         std::unique_lock lock{mutex_};
-        changed_.wait(lock, [&] { return next_ == index && (held_ == 0 || held_ + pixels <= most_pixels_); });
+        changed_.wait(lock, [&] {
+            return next_ == index && (pixels == 0 || held_ == 0 || held_ + pixels <= most_pixels_);
+        });
         ++next_;
         held_ += pixels;
         changed_.notify_all();
@@ -273,37 +276,77 @@ void Atlas::upload() {
         return;
     // The workers rasterise in order, and each picture goes into its page as soon as it is done, so that
     // few bitmaps are held at once: a full screen of pixels at most, besides one larger picture.
+    // A large picture is cut into bands, drawn side by side on the workers, so that one picture does not
+    // hold up the frame while the other workers wait.
     constexpr float most_pixels_held = 1 << 20;
+    constexpr int pixels_per_band = 1 << 17;
+    constexpr size_t most_threads = 4;
+    const bool first_frame = !std::exchange(uploaded_, true);
+    const auto pixels_of = [&](size_t i) { return pending_[i].region->size.x * pending_[i].region->size.y; };
+
+    struct Band {
+        size_t picture;
+        int first_row;
+        int rows;
+    };
+    std::vector<Band> bands;
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        const glm::ivec2 size{pending_[i].region->size};
+        // What is kept on disk is kept whole.
+        const int count = first_frame ? 1
+                                      : std::clamp(size.x * size.y / pixels_per_band, 1,
+                                                   std::min(static_cast<int>(most_threads), size.y));
+        for (int band = 0; band < count; ++band)
+            bands.push_back({i, size.y * band / count, size.y * (band + 1) / count - size.y * band / count});
+    }
+
     std::vector<Bitmap> bitmaps(pending_.size());
     std::vector<std::atomic_flag> done(pending_.size());
+    std::vector<std::atomic<int>> bands_to_go(pending_.size());
+    std::vector<std::once_flag> made(pending_.size());
+    std::vector<std::atomic_flag> failed(pending_.size());
+    for (const Band& band : bands)
+        ++bands_to_go[band.picture];
     std::atomic<size_t> next = 0;
     Admission admission{most_pixels_held};
-    const auto pixels_of = [&](size_t i) { return pending_[i].region->size.x * pending_[i].region->size.y; };
-    const bool first_frame = !std::exchange(uploaded_, true);
     const auto work = [&] {
-        for (size_t i = next++; i < bitmaps.size(); i = next++) {
-            admission.enter(i, pixels_of(i));
+        for (size_t b = next++; b < bands.size(); b = next++) {
+            const auto [i, first_row, rows] = bands[b];
+            const bool whole = rows == pending_[i].region->size.y;
+            // A picture's pixels are held from its first band until it is written.
+            admission.enter(b, first_row == 0 ? pixels_of(i) : 0);
             const glm::ivec2 size{pending_[i].region->size};
             const std::string& svg = pending_[i].art.svg();
-            const std::string key = first_frame ? fmt::format("{}x{} {}", size.x, size.y, svg) : "";
-            std::optional<art_cache::Kept> kept = first_frame ? art_cache::find(key) : std::nullopt;
-            bitmaps[i] = kept ? std::move(kept->bitmap) : rasterise(svg, size.x, size.y);
-            if (first_frame && !kept)
-                art_cache::keep(key, {bitmaps[i]});
-            done[i].test_and_set();
-            done[i].notify_one();
+            if (whole) {
+                const std::string key = first_frame ? fmt::format("{}x{} {}", size.x, size.y, svg) : "";
+                std::optional<art_cache::Kept> kept = first_frame ? art_cache::find(key) : std::nullopt;
+                bitmaps[i] = kept ? std::move(kept->bitmap) : rasterise(svg, size.x, size.y);
+                if (first_frame && !kept)
+                    art_cache::keep(key, {bitmaps[i]});
+            } else {
+                std::call_once(made[i], [&] {
+                    bitmaps[i] = {size.x, size.y,
+                                  std::vector<std::uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+                });
+                // One band that cannot be drawn leaves the picture empty, as a whole one would be.
+                if (!rasterise_rows(svg, bitmaps[i], first_row, rows))
+                    failed[i].test_and_set();
+            }
+            if (--bands_to_go[i] == 0) {
+                done[i].test_and_set();
+                done[i].notify_one();
+            }
         }
     };
     {
-        constexpr size_t most_threads = 4;
         std::vector<std::jthread> threads;
-        while (threads.size() < std::min(pending_.size(), most_threads))
+        while (threads.size() < std::min(bands.size(), most_threads))
             threads.emplace_back(work);
         for (size_t i = 0; i < pending_.size(); ++i) {
             done[i].wait(false);
             const Bitmap bitmap = std::move(bitmaps[i]);
             const auto& [art, region, at] = pending_[i];
-            if (bitmap.pixels.empty()) {
+            if (bitmap.pixels.empty() || failed[i].test()) {
                 report_problem(art.name() + " cannot be drawn");
             } else {
                 region->opaque = is_opaque(bitmap);

@@ -324,9 +324,9 @@ void Atlas::upload() {
                 if (first_frame && !kept)
                     art_cache::keep(key, {bitmaps[i]});
             } else {
-                std::call_once(made[i], [&] {
-                    bitmaps[i] = {size.x, size.y,
-                                  std::vector<std::uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+                std::call_once(made[i], [&bitmap = bitmaps[i], size] {
+                    bitmap = {size.x, size.y,
+                              std::vector<std::uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
                 });
                 // One band that cannot be drawn leaves the picture empty, as a whole one would be.
                 if (!rasterise_rows(svg, bitmaps[i], first_row, rows))

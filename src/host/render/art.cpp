@@ -7,12 +7,31 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "host/device/assets.h"
 #include "host/problem.h"
 
 namespace host {
 namespace {
+
+/// The four numbers of a picture's view box, and where they stand in its text.
+struct ViewBox {
+    glm::vec4 box;
+    size_t from;  ///< the first character of the numbers
+    size_t to;    ///< the closing quote
+};
+
+std::optional<ViewBox> view_box(const std::string& svg) {
+    constexpr std::string_view attribute = "viewBox=\"";
+    const size_t at = svg.find(attribute);
+    const size_t to = at == std::string::npos ? at : svg.find('"', at + attribute.size());
+    ViewBox found{{}, at + attribute.size(), to};
+    if (to == std::string::npos || std::sscanf(&svg[at], "viewBox=\"%f %f %f %f", &found.box.x, &found.box.y,
+                                               &found.box.z, &found.box.w) != 4)
+        return std::nullopt;
+    return found;
+}
 
 struct Source {
     std::string name;
@@ -31,10 +50,10 @@ struct Library {
             return found->second;
         try {
             Source source{std::string{name}, make_svg()};
-            const size_t box = source.svg.find("viewBox=");
-            if (box == std::string::npos ||
-                std::sscanf(&source.svg[box], "viewBox=\"%*f %*f %f %f", &source.size.x, &source.size.y) != 2)
+            const std::optional<ViewBox> box = view_box(source.svg);
+            if (!box)
                 throw Problem(source.name + " has no viewBox");
+            source.size = {box->box.z, box->box.w};
             sources.push_back(std::move(source));
             return by_name[std::string{name}] = static_cast<int>(sources.size()) - 1;
         } catch (const Problem& problem) {
@@ -165,18 +184,15 @@ Bitmap rasterise(const std::string& svg, int width, int height) {
 
 bool rasterise_rows(const std::string& svg, Bitmap& whole, int first_row, int rows) {
     // The band is the picture with a view box that shows only those rows, at the same scale.
-    constexpr std::string_view attribute = "viewBox=\"";
-    const size_t from = svg.find(attribute);
-    const size_t to = from == std::string::npos ? from : svg.find('"', from + attribute.size());
-    glm::vec4 box;
-    if (to == std::string::npos ||
-        std::sscanf(&svg[from], "viewBox=\"%f %f %f %f", &box.x, &box.y, &box.z, &box.w) != 4)
+    const std::optional<ViewBox> found = view_box(svg);
+    if (!found)
         return false;
+    const glm::vec4 box = found->box;
     // The whole is drawn at the scale that fits it in both ways.
     const float units_per_row = 1 / std::min(whole.width / box.z, whole.height / box.w);
-    const std::string band = fmt::format("{}{} {} {} {}{}", svg.substr(0, from + attribute.size()), box.x,
-                                         box.y + first_row * units_per_row, box.z, rows * units_per_row,
-                                         std::string_view{svg}.substr(to));
+    const std::string band =
+        fmt::format("{}{} {} {} {}{}", svg.substr(0, found->from), box.x, box.y + first_row * units_per_row,
+                    box.z, rows * units_per_row, std::string_view{svg}.substr(found->to));
     return rasterise_into(band, whole.width, rows,
                           whole.pixels.data() + static_cast<ptrdiff_t>(first_row) * whole.width * 4);
 }

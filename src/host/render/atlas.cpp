@@ -119,6 +119,12 @@ bool is_opaque(const Bitmap& bitmap) {
     return true;
 }
 
+/// A picture's pixels into the room kept for it.
+void place(Region& region, glm::ivec2 at, const Bitmap& bitmap) {
+    region.opaque = is_opaque(bitmap);
+    write(region.texture, at, bitmap, true);
+}
+
 }  // namespace
 
 Atlas::Page& Atlas::add_page(glm::ivec2 size) {
@@ -225,9 +231,7 @@ const Region& Atlas::picture(Art art, float scale) {
             const Bitmap bitmap = drawn.bitmap.get();
             if (!bitmap.pixels.empty()) {
                 Region& region = known.emplace_back();
-                const glm::ivec2 at = reserve(drawn.size, region);
-                region.opaque = is_opaque(bitmap);
-                write(region.texture, at, bitmap, true);
+                place(region, reserve(drawn.size, region), bitmap);
                 return region;
             }
         }
@@ -349,8 +353,7 @@ void Atlas::upload() {
             if (bitmap.pixels.empty() || failed[i].test()) {
                 report_problem(art.name() + " cannot be drawn");
             } else {
-                region->opaque = is_opaque(bitmap);
-                write(region->texture, at, bitmap, true);
+                place(*region, at, bitmap);
             }
             admission.leave(pixels_of(i));
         }

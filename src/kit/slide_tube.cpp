@@ -29,11 +29,38 @@ Mesh slide_mesh(const Spline& spline, const TubeDef& def, float from, float to, 
         if (!coarse || i == 0 || i == rings || (first_ring + i) % 2 == 0)
             kept.push_back(i);
     }
-    std::vector<Spline::Frame> frames;
-    frames.reserve(kept.size());
-    for (const int i : kept)
-        frames.push_back(spline.at_distance(lerp(from, to, static_cast<float>(i) / rings)));
     const auto roll_at = [&](int across) { return -def.arc / 2 + def.arc * across / def.sides; };
+    // The rolls that the cells and lips need, in the cross-section's own plane: the cell edges, then the
+    // cell middles, then each rim and the ink line below it.
+    std::vector<float> rolls;
+    for (int across = 0; across <= def.sides; ++across)
+        rolls.push_back(roll_at(across));
+    for (int across = 0; across < def.sides; ++across)
+        rolls.push_back((roll_at(across) + roll_at(across + 1)) / 2);
+    const int rims = static_cast<int>(rolls.size());
+    for (const float edge : {-def.arc / 2, def.arc / 2})
+        rolls.insert(rolls.end(), {edge, edge - std::copysign(def.rim_line, edge)});
+    std::vector<Vec3> flat_out;
+    for (const float roll : rolls) {
+        const Vec2 round = direction(roll - 90);
+        flat_out.emplace_back(round.x, round.y, 0);
+    }
+    struct Ring {
+        Vec3 centre;
+        Vec3 side;  ///< the frame's own +x
+        Vec3 up;
+        std::vector<Vec3> out;  ///< along each of `rolls`
+    };
+    std::vector<Ring> frames;
+    frames.reserve(kept.size());
+    for (const int i : kept) {
+        const Spline::Frame frame = spline.at_distance(lerp(from, to, static_cast<float>(i) / rings));
+        const glm::mat3 turn = glm::mat3_cast(frame.rotation);
+        Ring& ring = frames.emplace_back(Ring{frame.position, turn * Vec3{1, 0, 0}, turn * axis::up, {}});
+        ring.out.reserve(flat_out.size());
+        for (const Vec3& out : flat_out)
+            ring.out.push_back(turn * out);
+    }
     // A coarse cell over a stretch of foam and water takes their mean.
     const auto colour_over = [&](size_t cell, int across, float roll) {
         Rgba colour = cell_colour(def, first_ring + kept[cell], across, roll);
@@ -49,33 +76,29 @@ Mesh slide_mesh(const Spline& spline, const TubeDef& def, float from, float to, 
     };
     const float outer = def.radius + def.wall;
     for (size_t i = 0; i + 1 < frames.size(); ++i) {
+        const Ring& near = frames[i];
+        const Ring& far = frames[i + 1];
+        const auto at = [](const Ring& ring, int roll, float radius) {
+            return ring.centre + ring.out[roll] * radius;
+        };
         for (int across = 0; across < def.sides; ++across) {
-            const float roll0 = roll_at(across), roll1 = roll_at(across + 1);
-            const float middle = (roll0 + roll1) / 2;
-            const Vec3 out = normalized(outwards(frames[i], middle) + outwards(frames[i + 1], middle));
-            const auto at = [&](size_t ring, float roll, float radius) {
-                return frames[ring].position + outwards(frames[ring], roll) * radius;
-            };
-            quad(at(i, roll0, def.radius), at(i + 1, roll0, def.radius), at(i + 1, roll1, def.radius),
-                 at(i, roll1, def.radius), -out, colour_over(i, across, middle));
-            quad(at(i, roll0, outer), at(i + 1, roll0, outer), at(i + 1, roll1, outer), at(i, roll1, outer),
-                 out, def.outside);
+            const int middle = def.sides + 1 + across;
+            const Vec3 out = normalized(near.out[middle] + far.out[middle]);
+            quad(at(near, across, def.radius), at(far, across, def.radius), at(far, across + 1, def.radius),
+                 at(near, across + 1, def.radius), -out, colour_over(i, across, rolls[middle]));
+            quad(at(near, across, outer), at(far, across, outer), at(far, across + 1, outer),
+                 at(near, across + 1, outer), out, def.outside);
         }
         // The two lips along the top edges, each with an ink line along the inside.
-        for (const float edge : {-def.arc / 2, def.arc / 2}) {
-            const float below = edge - std::copysign(def.rim_line, edge);
-            const Vec3 in = -normalized(outwards(frames[i], edge) + outwards(frames[i + 1], edge));
-            quad(frames[i].position + outwards(frames[i], below) * def.radius,
-                 frames[i + 1].position + outwards(frames[i + 1], below) * def.radius,
-                 frames[i + 1].position + outwards(frames[i + 1], edge) * (def.radius - 0.01f),
-                 frames[i].position + outwards(frames[i], edge) * (def.radius - 0.01f), in, ink);
-            const Vec3 side = frames[i].rotation * Vec3{edge < 0 ? -1.0f : 1.0f, 0, 0};
-            const Vec3 lip = normalized(outwards(frames[i], edge) + frames[i].rotation * axis::up * 0.3f);
-            quad(frames[i].position + outwards(frames[i], edge) * def.radius,
-                 frames[i + 1].position + outwards(frames[i + 1], edge) * def.radius,
-                 frames[i + 1].position + outwards(frames[i + 1], edge) * outer,
-                 frames[i].position + outwards(frames[i], edge) * outer, normalized(lip + side * 0.01f),
-                 white);
+        for (int rim = 0; rim < 2; ++rim) {
+            const int edge = rims + 2 * rim, below = edge + 1;
+            const Vec3 in = -normalized(near.out[edge] + far.out[edge]);
+            quad(at(near, below, def.radius), at(far, below, def.radius), at(far, edge, def.radius - 0.01f),
+                 at(near, edge, def.radius - 0.01f), in, ink);
+            const Vec3 side = near.side * (rim == 0 ? -1.0f : 1.0f);
+            const Vec3 lip = normalized(near.out[edge] + near.up * 0.3f);
+            quad(at(near, edge, def.radius), at(far, edge, def.radius), at(far, edge, outer),
+                 at(near, edge, outer), normalized(lip + side * 0.01f), white);
         }
     }
     return tube.finish();

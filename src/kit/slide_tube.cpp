@@ -19,11 +19,26 @@ Rgba cell_colour(const TubeDef& def, int along, int across, float roll) {
     return def.stripes[stripe];
 }
 
-/// The slide from `from` to `to`, cross-sections `step` apart. Coarse, it keeps only those that begin a
-/// stripe, so that each cell is one stripe of the fine slide and the stripes fall where they did.
-Mesh slide_mesh(const Spline& spline, const TubeDef& def, float from, float to, bool coarse) {
-    const int rings = std::max(1, static_cast<int>(std::ceil((to - from) / def.step)));
-    const int first_ring = static_cast<int>(from / def.step);
+/// The fine cross-sections of the slide from `from` to `to`, `step` apart.
+struct Rings {
+    std::vector<Spline::Frame> frames;
+    int first;  ///< the number of the first along the whole slide
+};
+
+Rings rings_of(const Spline& spline, const TubeDef& def, float from, float to) {
+    const int count = std::max(1, static_cast<int>(std::ceil((to - from) / def.step)));
+    Rings rings{{}, static_cast<int>(from / def.step)};
+    rings.frames.reserve(count + 1);
+    for (int i = 0; i <= count; ++i)
+        rings.frames.push_back(spline.at_distance(lerp(from, to, static_cast<float>(i) / count)));
+    return rings;
+}
+
+/// The slide through `rings`. Coarse, it keeps only those that begin a stripe, so that each cell is one
+/// stripe of the fine slide and the stripes fall where they did.
+Mesh slide_mesh(const Rings& fine, const TubeDef& def, bool coarse) {
+    const int rings = static_cast<int>(fine.frames.size()) - 1;
+    const int first_ring = fine.first;
     std::vector<int> kept;  // of the fine cross-sections
     for (int i = 0; i <= rings; ++i) {
         if (!coarse || i == 0 || i == rings || (first_ring + i) % 2 == 0)
@@ -54,7 +69,7 @@ Mesh slide_mesh(const Spline& spline, const TubeDef& def, float from, float to, 
     std::vector<Ring> frames;
     frames.reserve(kept.size());
     for (const int i : kept) {
-        const Spline::Frame frame = spline.at_distance(lerp(from, to, static_cast<float>(i) / rings));
+        const Spline::Frame& frame = fine.frames[i];
         const glm::mat3 turn = glm::mat3_cast(frame.rotation);
         Ring& ring = frames.emplace_back(Ring{frame.position, turn * Vec3{1, 0, 0}, turn * axis::up, {}});
         ring.out.reserve(flat_out.size());
@@ -104,6 +119,33 @@ Mesh slide_mesh(const Spline& spline, const TubeDef& def, float from, float to, 
     return tube.finish();
 }
 
+/// Whether the camera is within a piece's length of where a piece of slide turns fine: it does not cross
+/// that in one frame, but for a cut.
+bool near_camera(const MeshData& piece, const TubeDef& def) {
+    const Camera* camera = Camera::main.get();
+    return camera && glm::distance(camera->object().position(), piece.centre) <= def.coarse_from + def.piece;
+}
+
+/// Keeps a piece of slide coarse until the camera comes near, and builds its fine mesh then: a scene does
+/// not wait on the fine meshes of a whole slide before its first picture.
+class FineWhenNear final : public Component {
+public:
+    FineWhenNear(Rings rings, const TubeDef& def, Model& model)
+        : rings_(std::move(rings)), def_(def), model_(&model) {}
+
+    void on_late_frame() override {
+        if (!near_camera(*model_->mesh, def_))
+            return;
+        model_->mesh = slide_mesh(rings_, def_, false);
+        remove();
+    }
+
+private:
+    Rings rings_;
+    TubeDef def_;
+    Model* model_;
+};
+
 }  // namespace
 
 Vec3 tube_wall(const Spline& spline, float distance, float roll, float radius) {
@@ -112,11 +154,11 @@ Vec3 tube_wall(const Spline& spline, float distance, float roll, float radius) {
 }
 
 Mesh tube_mesh(const Spline& spline, const TubeDef& def, float from, float to) {
-    return slide_mesh(spline, def, from, to, false);
+    return slide_mesh(rings_of(spline, def, from, to), def, false);
 }
 
 Mesh coarse_tube_mesh(const Spline& spline, const TubeDef& def, float from, float to) {
-    return slide_mesh(spline, def, from, to, true);
+    return slide_mesh(rings_of(spline, def, from, to), def, true);
 }
 
 Mesh tube_floor_mesh(const Spline& spline, const TubeDef& def, float from, float to) {
@@ -143,14 +185,19 @@ Object& add_tube(Object& parent, const Spline& spline, const TubeDef& def, std::
         const float from = length * i / pieces;
         const float to = length * (i + 1) / pieces;
         Object& piece = holder.add_child(fmt::format("Piece{}", i));
-        const Mesh mesh = tube_mesh(spline, def, from, to);
+        Rings rings = rings_of(spline, def, from, to);
+        const bool coarse_far = def.coarse_from > 0;
         // Drawn without an outline, which would double the cost of the biggest thing on the screen: the
         // ink lines along the rims stand in for it.
-        Model& model = piece.add<Model>(mesh);
+        Model& model = piece.add<Model>(slide_mesh(rings, def, coarse_far));
         model.draw_distance = def.draw_distance;
-        if (def.coarse_from > 0) {
-            model.far_mesh = coarse_tube_mesh(spline, def, from, to);
+        if (coarse_far) {
+            model.far_mesh = model.mesh;
             model.far_from = def.coarse_from;
+            if (near_camera(*model.mesh, def))
+                model.mesh = slide_mesh(rings, def, false);
+            else
+                piece.add<FineWhenNear>(std::move(rings), def, model);
         }
         if (!road_tag.empty()) {
             piece.tag = road_tag;

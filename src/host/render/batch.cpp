@@ -66,11 +66,16 @@ int Batch::flush() {
                  GL_STREAM_DRAW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+    // The driver builds its drawing code for a program when it is first used, and the app's first picture
+    // waits for all of it: that picture is drawn with the textured program alone, its plain runs sampling
+    // the white pixel. The plain program, faster to fill with, comes in with the next picture.
+    const bool first_picture = !std::exchange(has_drawn_, true);
     size_t begin = 0;
     for (const auto& [style, end] : runs_) {
-        program(style.texture != 0).use();
-        if (style.texture)
-            glBindTexture(GL_TEXTURE_2D, style.texture);
+        const bool textured = style.texture != 0 || first_picture;
+        program(textured).use();
+        if (textured)
+            glBindTexture(GL_TEXTURE_2D, style.texture != 0 ? style.texture : atlas.white().texture);
         gl::switch_to(GL_BLEND, style.blended);
         glDrawElements(GL_TRIANGLES, end - begin, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(begin * sizeof(std::uint32_t)));

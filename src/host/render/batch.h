@@ -19,7 +19,7 @@ public:
 
     /// What a run of triangles shares. The simpler ways are much faster on a software renderer.
     struct Style {
-        GLuint texture = 0;  ///< none: plain colour
+        GLuint texture = 0;  ///< none: plain colour, and the corners' uv on the atlas's white pixel
         bool blended = true;
 
         friend bool operator==(Style, Style) = default;
@@ -50,6 +50,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Run> runs_;
+    bool has_drawn_ = false;
 };
 
 }  // namespace host

@@ -13,7 +13,7 @@ class Batch {
 public:
     struct Vertex {
         Vec4 clip;
-        Vec2 uv;
+        Vec2 uv;  ///< in pixels of the texture
         std::uint32_t colour;
     };
 

@@ -125,6 +125,7 @@ TEST(Atlas, AZoomRedrawsAPictureSeldomAndNeverFarFromItsSize) {
     const Art art = quarters("test/zoomed quarters");
     std::set<const Region*> drawn;
     for (float scale = 1; scale < 3; scale *= 1.02f) {
+        atlas.tidy(false);  // a frame of the zoom
         const Region& region = atlas.picture(art, scale);
         drawn.insert(&region);
         const float ratio = region.size.x / (art.size().x * scale);
@@ -134,6 +135,16 @@ TEST(Atlas, AZoomRedrawsAPictureSeldomAndNeverFarFromItsSize) {
     atlas.upload();
     // Redrawn at each size asked for, a zoom to three times draws a picture seven times.
     EXPECT_LE(drawn.size(), 4);
+}
+
+TEST(Atlas, APictureShownAtTwoSizesInOneFrameIsDrawnAtEach) {
+    test::Fixture game{build_quarters};
+    game.display().draw();  // makes the GL context the atlas needs
+    Atlas atlas;
+    const Art art = quarters("test/twice quarters");
+    EXPECT_EQ(atlas.picture(art, 1).size, art.size());
+    EXPECT_EQ(atlas.picture(art, 3).size, art.size() * 3.0f);
+    atlas.upload();
 }
 
 TEST(Atlas, APictureZoomedIntoFrameByFrameStaysWhole) {

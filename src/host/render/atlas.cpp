@@ -201,6 +201,7 @@ void Atlas::clear() {
 }
 
 void Atlas::tidy(bool new_scene) {
+    ++frame_;
     // A new scene starts from an empty first page: what the last one left there would push the new
     // scene's art onto a second page for as long as it runs.
     if (new_scene || pixels_ > most_pixels)
@@ -259,10 +260,11 @@ const Region& Atlas::picture(Art art, float scale) {
             draw_ahead(art, region);
         return region;
     }
-    // Wanted larger than ever before, it is being zoomed into: drawn a step larger still, it serves the
-    // next frames of the zoom too, no more reduced than a picture that is a little off.
+    // Wanted larger than in any frame before, it is being zoomed into: drawn a step larger still, it serves
+    // the next frames of the zoom too, no more reduced than a picture that is a little off. One frame that
+    // shows it at two sizes is no zoom.
     const bool growing = !known.empty() && std::ranges::all_of(known, [&](const Region& region) {
-        return region.size.x < static_cast<float>(size.x);
+        return region.size.x < static_cast<float>(size.x) && region.frame < frame_;
     });
     if (const auto ahead = ahead_.find(art.id()); growing && ahead != ahead_.end()) {
         Ahead drawn = std::move(ahead->second);
@@ -271,12 +273,14 @@ const Region& Atlas::picture(Art art, float scale) {
             const Bitmap bitmap = drawn.bitmap.get();
             if (!bitmap.pixels.empty()) {
                 Region& region = known.emplace_back();
+                region.frame = frame_;
                 place(region, reserve(drawn.size, region), bitmap);
                 return region;
             }
         }
     }
     Region& region = known.emplace_back();
+    region.frame = frame_;
     pending_.push_back({art, &region, reserve(growing ? size_at(art, zoom_step * scale) : size, region)});
     return region;
 }

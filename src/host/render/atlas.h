@@ -20,6 +20,7 @@ struct Region {
     Vec2 size;    ///< pixels
     Vec2 corner;  ///< of a glyph: its top left, in pixels from the pen
     bool opaque = false;
+    int frame = 0;  ///< that first asked for it, counted by the atlas
 };
 
 class Atlas {
@@ -74,6 +75,7 @@ private:
     Region white_;
     float pixels_ = 0;       ///< of all pages
     float pixels_used_ = 0;  ///< of the pictures and glyphs in the pages
+    int frame_ = 0;
     /// Until the first frame is drawn, what it needs comes from the disk cache, and goes there.
     bool uploaded_ = false;
 };

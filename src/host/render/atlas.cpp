@@ -186,6 +186,8 @@ Atlas::Atlas() {
 }
 
 void Atlas::clear() {
+    for (auto& [art, ahead] : ahead_)
+        drop(std::move(ahead.bitmap));
     ahead_.clear();
     pictures_.clear();
     glyphs_.clear();
@@ -202,6 +204,9 @@ void Atlas::clear() {
 
 void Atlas::tidy(bool new_scene) {
     ++frame_;
+    std::erase_if(dropped_, [](const std::future<Bitmap>& bitmap) {
+        return bitmap.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+    });
     // A new scene starts from an empty first page: what the last one left there would push the new
     // scene's art onto a second page for as long as it runs.
     if (new_scene || pixels_ > most_pixels)
@@ -269,20 +274,24 @@ const Region& Atlas::picture(Art art, float scale) {
     if (const auto ahead = ahead_.find(art.id()); growing && ahead != ahead_.end()) {
         Ahead drawn = std::move(ahead->second);
         ahead_.erase(ahead);
-        if (near_enough(ratio_to(drawn.size))) {
-            const Bitmap bitmap = drawn.bitmap.get();
-            if (!bitmap.pixels.empty()) {
-                Region& region = known.emplace_back();
-                region.frame = frame_;
-                place(region, reserve(drawn.size, region), bitmap);
-                return region;
-            }
+        if (!near_enough(ratio_to(drawn.size))) {
+            drop(std::move(drawn.bitmap));
+        } else if (const Bitmap bitmap = drawn.bitmap.get(); !bitmap.pixels.empty()) {
+            Region& region = known.emplace_back();
+            region.frame = frame_;
+            place(region, reserve(drawn.size, region), bitmap);
+            return region;
         }
     }
     Region& region = known.emplace_back();
     region.frame = frame_;
     pending_.push_back({art, &region, reserve(growing ? size_at(art, zoom_step * scale) : size, region)});
     return region;
+}
+
+void Atlas::drop(std::future<Bitmap> bitmap) {
+    if (bitmap.valid())
+        dropped_.push_back(std::move(bitmap));
 }
 
 void Atlas::draw_ahead(Art art, const Region& region) {

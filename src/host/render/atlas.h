@@ -61,6 +61,8 @@ private:
 
     static glm::ivec2 size_at(Art art, float scale);
     void draw_ahead(Art art, const Region& region);
+    /// A step no longer wanted finishes on its own: waiting for it would hold up the frame.
+    void drop(std::future<Bitmap> bitmap);
     void clear();
     Page& add_page(glm::ivec2 size, bool shared);
     void resize(Page& page, glm::ivec2 size);
@@ -72,6 +74,7 @@ private:
     std::unordered_map<std::uint64_t, Region> glyphs_;
     std::vector<Pending> pending_;
     std::unordered_map<int, Ahead> ahead_;
+    std::vector<std::future<Bitmap>> dropped_;  ///< let go between frames once done
     Region white_;
     float pixels_ = 0;       ///< of all pages
     float pixels_used_ = 0;  ///< of the pictures and glyphs in the pages

@@ -96,6 +96,28 @@ TEST(Atlas, FullScreenPicturesLaidOverEachOtherAreAllDrawn) {
                 testing::ElementsAre(red, blue, green, yellow));
 }
 
+TEST(Atlas, APageThatGrowsKeepsWhatItHeld) {
+    // The first page starts with a part of its rows, and grows when a later frame asks for more room.
+    bool crowded = false;
+    test::Fixture game{[&] {
+        add_canvas().add<Sketch>([&crowded](Painter& painter) {
+            constexpr int many = 24;  // of 400 by 200 pixels: more than the rows a page starts with
+            for (int i = 0; crowded && i < many; ++i)
+                painter.picture(quarters(fmt::format("test/crowd {}", i)),
+                                Area::around({0, -300}, {400, 200}));
+            painter.picture(quarters("test/small quarters"), Area{{-100, 100}, {100, 200}});
+            if (crowded)
+                painter.picture(quarters(fmt::format("test/crowd {}", many - 1)),
+                                Area{{-360, -640}, {360, 0}});
+        });
+    }};
+    using testing::_;
+    EXPECT_THAT(quarters_seen(game), testing::ElementsAre(_, _, _, _, red, blue, green, yellow));
+    crowded = true;
+    game.display().draw();
+    EXPECT_THAT(quarters_seen(game), as_drawn);
+}
+
 TEST(Atlas, AZoomRedrawsAPictureSeldomAndNeverFarFromItsSize) {
     test::Fixture game{build_quarters};
     game.display().draw();  // makes the GL context the atlas needs
@@ -103,6 +125,7 @@ TEST(Atlas, AZoomRedrawsAPictureSeldomAndNeverFarFromItsSize) {
     const Art art = quarters("test/zoomed quarters");
     std::set<const Region*> drawn;
     for (float scale = 1; scale < 3; scale *= 1.02f) {
+        atlas.tidy(false);  // a frame of the zoom
         const Region& region = atlas.picture(art, scale);
         drawn.insert(&region);
         const float ratio = region.size.x / (art.size().x * scale);
@@ -112,6 +135,16 @@ TEST(Atlas, AZoomRedrawsAPictureSeldomAndNeverFarFromItsSize) {
     atlas.upload();
     // Redrawn at each size asked for, a zoom to three times draws a picture seven times.
     EXPECT_LE(drawn.size(), 4);
+}
+
+TEST(Atlas, APictureShownAtTwoSizesInOneFrameIsDrawnAtEach) {
+    test::Fixture game{build_quarters};
+    game.display().draw();  // makes the GL context the atlas needs
+    Atlas atlas;
+    const Art art = quarters("test/twice quarters");
+    EXPECT_EQ(atlas.picture(art, 1).size, art.size());
+    EXPECT_EQ(atlas.picture(art, 3).size, art.size() * 3.0f);
+    atlas.upload();
 }
 
 TEST(Atlas, APictureZoomedIntoFrameByFrameStaysWhole) {

@@ -18,6 +18,11 @@ using Timer = std::chrono::steady_clock;
 
 constexpr double bytes_per_mib = 1024 * 1024;
 
+/// The steady clock is the system's own, so two processes can read one moment alike.
+double milliseconds_at(Timer::time_point moment) {
+    return std::chrono::duration<double, std::milli>{moment.time_since_epoch()}.count();
+}
+
 double milliseconds_since(Timer::time_point start) {
     return std::chrono::duration<double, std::milli>{Timer::now() - start}.count();
 }
@@ -92,16 +97,18 @@ std::pair<StartFigures, StartFigures> measure_starts(const std::string& flag, co
             const Timer::time_point start = Timer::now();
             const std::unique_ptr<FILE, int (*)(FILE*)> child{
                 popen(fmt::format("'{}' {}", this_program().string(), with).c_str(), "r"), pclose};
-            if (!child || std::fscanf(child.get(), "%lf", &memory[which]) != 1)
+            // The child says when its picture was done: what it does after, to exit, is not its start.
+            double shown_at = 0;
+            if (!child || std::fscanf(child.get(), "%lf %lf", &memory[which], &shown_at) != 2)
                 throw std::runtime_error("cannot start with " + with);
-            times[which].push_back(milliseconds_since(start));
+            times[which].push_back(shown_at - milliseconds_at(start));
         }
     }
     return {{percentile(times[0], 0.5), memory[0]}, {percentile(times[1], 0.5), memory[1]}};
 }
 
 void report_start() {
-    fmt::print("{}\n", peak_memory());
+    fmt::print("{} {}\n", peak_memory(), milliseconds_at(Timer::now()));
     std::fflush(stdout);
 }
 

@@ -28,7 +28,8 @@ struct StartFigures {
 };
 
 /// Starts this program with each flag in turn, several times; a flag makes it call `report_start` after its
-/// first picture. Taking turns gives both the same load of a busy machine.
+/// first picture, and the time is taken to that moment. Taking turns gives both the same load of a busy
+/// machine.
 std::pair<StartFigures, StartFigures> measure_starts(const std::string& flag, const std::string& other_flag);
 void report_start();
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "host/device/assets.h"
@@ -18,11 +19,15 @@
 namespace host {
 namespace {
 
-// The software driver clears a whole page when it is made, so a page costs its size in memory at once. Half
-// a square of 2048 holds what most scenes show, and keeps the draw calls few.
+// The software driver clears a whole texture when it is made, so a page costs its size in memory and in time
+// at once, and the first is made before the app's first picture. A shared page holds half a square of 2048,
+// which is what most scenes show and keeps the draw calls few; its texture starts with the bottom half of
+// that, which holds what nearly every scene shows, and grows once more is packed.
 // A large picture gets a page of its own, just its size, so that the shared pages stay few.
 constexpr glm::ivec2 page_size{2048, 1024};
-constexpr float longest_side = 1600;  // pixels; a larger picture is stretched
+constexpr int first_rows = 512;
+constexpr int largest_shared = page_size.x * page_size.y / 8;  // pixels
+constexpr float longest_side = 1600;                           // pixels; a larger picture is stretched
 constexpr int margin = 1;
 constexpr float zoom_step = 1.5f;  // a picture redrawn larger is drawn this much larger than asked
 // Shown this much smaller than it is wanted, the largest copy of a picture is nearly too small: its next
@@ -119,6 +124,18 @@ bool is_opaque(const Bitmap& bitmap) {
     return true;
 }
 
+/// Copies the bottom rows of one texture into another, read through a framebuffer of its own.
+void copy_rows(GLuint from, GLuint to, glm::ivec2 size) {
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    const gl::Framebuffer source;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+    glBindTexture(GL_TEXTURE_2D, to);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+}
+
 /// A picture's pixels into the room kept for it.
 void place(Region& region, glm::ivec2 at, const Bitmap& bitmap) {
     region.opaque = is_opaque(bitmap);
@@ -127,18 +144,40 @@ void place(Region& region, glm::ivec2 at, const Bitmap& bitmap) {
 
 }  // namespace
 
-Atlas::Page& Atlas::add_page(glm::ivec2 size) {
+Atlas::Page& Atlas::add_page(glm::ivec2 size, bool shared) {
     Page& page = *pages_.emplace_back(std::make_unique<Page>());
-    page.size = size;
+    page.shared = shared;
     page.nodes.resize(size.x);
     stbrp_init_target(&page.packer, size.x, size.y, page.nodes.data(), size.x);
     glBindTexture(GL_TEXTURE_2D, page.texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    pixels_ += static_cast<float>(size.x) * size.y;
+    resize(page, shared ? glm::ivec2{size.x, first_rows} : size);
     return page;
+}
+
+void Atlas::resize(Page& page, glm::ivec2 size) {
+    const glm::ivec2 was = page.size;
+    std::optional<gl::Texture> kept;
+    if (was.y > 0) {
+        kept.emplace();
+        glBindTexture(GL_TEXTURE_2D, *kept);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, was.x, was.y);
+        copy_rows(page.texture, *kept, was);
+    }
+    glBindTexture(GL_TEXTURE_2D, page.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (kept)
+        copy_rows(*kept, page.texture, was);
+    pixels_ += static_cast<float>(size.x) * size.y - static_cast<float>(was.x) * was.y;
+    page.size = size;
+}
+
+glm::ivec2 Atlas::size_of(GLuint texture) const {
+    const auto page =
+        std::ranges::find(pages_, texture, [](const auto& page) { return GLuint{page->texture}; });
+    return page == pages_.end() ? glm::ivec2{1} : (*page)->size;
 }
 
 Atlas::Atlas() {
@@ -147,13 +186,15 @@ Atlas::Atlas() {
 }
 
 void Atlas::clear() {
+    for (auto& [art, ahead] : ahead_)
+        drop(std::move(ahead.bitmap));
     ahead_.clear();
     pictures_.clear();
     glyphs_.clear();
     pages_.resize(std::min<size_t>(pages_.size(), 1));
-    pixels_ = pages_.empty() ? 0 : static_cast<float>(page_size.x * page_size.y);
+    pixels_ = pages_.empty() ? 0 : static_cast<float>(pages_.front()->size.x * pages_.front()->size.y);
     pixels_used_ = 0;
-    Page& first = pages_.empty() ? add_page(page_size) : *pages_.front();
+    Page& first = pages_.empty() ? add_page(page_size, true) : *pages_.front();
     stbrp_init_target(&first.packer, page_size.x, page_size.y, first.nodes.data(), page_size.x);
 
     const glm::ivec2 at = reserve({1, 1}, white_);
@@ -162,6 +203,10 @@ void Atlas::clear() {
 }
 
 void Atlas::tidy(bool new_scene) {
+    ++frame_;
+    std::erase_if(dropped_, [](const std::future<Bitmap>& bitmap) {
+        return bitmap.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+    });
     // A new scene starts from an empty first page: what the last one left there would push the new
     // scene's art onto a second page for as long as it runs.
     if (new_scene || pixels_ > most_pixels)
@@ -170,27 +215,28 @@ void Atlas::tidy(bool new_scene) {
 
 glm::ivec2 Atlas::reserve(glm::ivec2 size, Region& region) {
     stbrp_rect room{.w = size.x + 2 * margin, .h = size.y + 2 * margin};
-    const glm::ivec2 shared_size = page_size;
-    const bool shared =
-        room.w * room.h <= page_size.x * page_size.y / 8 && room.w <= page_size.x && room.h <= page_size.y;
+    const bool shared = room.w * room.h <= largest_shared && room.w <= page_size.x && room.h <= page_size.y;
     Page* page = nullptr;
     for (const auto& known : pages_) {
-        if (shared && known->size == shared_size && stbrp_pack_rects(&known->packer, &room, 1)) {
+        if (shared && known->shared && stbrp_pack_rects(&known->packer, &room, 1)) {
             page = known.get();
             break;
         }
     }
     if (!page) {
-        page = &add_page(shared ? shared_size : glm::ivec2{room.w, room.h});
+        page = &add_page(shared ? page_size : glm::ivec2{room.w, room.h}, shared);
         stbrp_pack_rects(&page->packer, &room, 1);
     }
+    // A page is packed from its bottom row up.
+    if (room.y + room.h > page->size.y)
+        resize(*page, page_size);
     pixels_used_ += static_cast<float>(room.w) * room.h;
 
     const glm::ivec2 at{room.x, room.y};
     region.texture = page->texture;
     region.size = Vec2{size};
-    region.uv_low = Vec2{at.x + margin, at.y + margin + size.y} / Vec2{page->size};
-    region.uv_high = Vec2{at.x + margin + size.x, at.y + margin} / Vec2{page->size};
+    region.uv_low = Vec2{at.x + margin, at.y + margin + size.y};
+    region.uv_high = Vec2{at.x + margin + size.x, at.y + margin};
     return at;
 }
 
@@ -219,26 +265,33 @@ const Region& Atlas::picture(Art art, float scale) {
             draw_ahead(art, region);
         return region;
     }
-    // Wanted larger than ever before, it is being zoomed into: drawn a step larger still, it serves the
-    // next frames of the zoom too, no more reduced than a picture that is a little off.
+    // Wanted larger than in any frame before, it is being zoomed into: drawn a step larger still, it serves
+    // the next frames of the zoom too, no more reduced than a picture that is a little off. One frame that
+    // shows it at two sizes is no zoom.
     const bool growing = !known.empty() && std::ranges::all_of(known, [&](const Region& region) {
-        return region.size.x < static_cast<float>(size.x);
+        return region.size.x < static_cast<float>(size.x) && region.frame < frame_;
     });
     if (const auto ahead = ahead_.find(art.id()); growing && ahead != ahead_.end()) {
         Ahead drawn = std::move(ahead->second);
         ahead_.erase(ahead);
-        if (near_enough(ratio_to(drawn.size))) {
-            const Bitmap bitmap = drawn.bitmap.get();
-            if (!bitmap.pixels.empty()) {
-                Region& region = known.emplace_back();
-                place(region, reserve(drawn.size, region), bitmap);
-                return region;
-            }
+        if (!near_enough(ratio_to(drawn.size))) {
+            drop(std::move(drawn.bitmap));
+        } else if (const Bitmap bitmap = drawn.bitmap.get(); !bitmap.pixels.empty()) {
+            Region& region = known.emplace_back();
+            region.frame = frame_;
+            place(region, reserve(drawn.size, region), bitmap);
+            return region;
         }
     }
     Region& region = known.emplace_back();
+    region.frame = frame_;
     pending_.push_back({art, &region, reserve(growing ? size_at(art, zoom_step * scale) : size, region)});
     return region;
+}
+
+void Atlas::drop(std::future<Bitmap> bitmap) {
+    if (bitmap.valid())
+        dropped_.push_back(std::move(bitmap));
 }
 
 void Atlas::draw_ahead(Art art, const Region& region) {

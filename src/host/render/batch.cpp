@@ -7,11 +7,12 @@ constexpr std::string_view vertex_shader = R"(
 layout(location = 0) in vec4 clip;
 layout(location = 1) in vec2 corner_uv;
 layout(location = 2) in vec4 corner_colour;
+uniform vec2 texel;  // the size of one pixel of the texture, in its coordinates
 out vec2 uv;
 out vec4 colour;
 void main() {
     gl_Position = clip;
-    uv = corner_uv;
+    uv = corner_uv * texel;
     colour = corner_colour;
 })";
 
@@ -66,11 +67,20 @@ int Batch::flush() {
                  GL_STREAM_DRAW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+    // The driver builds its drawing code for a program when it is first used, and the app's first picture
+    // waits for all of it: that picture is drawn with the textured program alone, its plain runs sampling
+    // the white pixel. The plain program, faster to fill with, comes in with the next picture.
+    const bool first_picture = !std::exchange(has_drawn_, true);
     size_t begin = 0;
     for (const auto& [style, end] : runs_) {
-        program(style.texture != 0).use();
-        if (style.texture)
-            glBindTexture(GL_TEXTURE_2D, style.texture);
+        const bool textured = style.texture != 0 || first_picture;
+        const gl::Program& drawing = program(textured);
+        drawing.use();
+        if (textured) {
+            const GLuint texture = style.texture != 0 ? style.texture : atlas.white().texture;
+            glBindTexture(GL_TEXTURE_2D, texture);
+            drawing.set("texel", 1.0f / Vec2{atlas.size_of(texture)});
+        }
         gl::switch_to(GL_BLEND, style.blended);
         glDrawElements(GL_TRIANGLES, end - begin, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(begin * sizeof(std::uint32_t)));

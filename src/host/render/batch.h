@@ -13,13 +13,13 @@ class Batch {
 public:
     struct Vertex {
         Vec4 clip;
-        Vec2 uv;
+        Vec2 uv;  ///< in pixels of the texture
         std::uint32_t colour;
     };
 
     /// What a run of triangles shares. The simpler ways are much faster on a software renderer.
     struct Style {
-        GLuint texture = 0;  ///< none: plain colour
+        GLuint texture = 0;  ///< none: plain colour, and the corners' uv on the atlas's white pixel
         bool blended = true;
 
         friend bool operator==(Style, Style) = default;
@@ -50,6 +50,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Run> runs_;
+    bool has_drawn_ = false;
 };
 
 }  // namespace host

@@ -38,6 +38,9 @@ public:
 
     void use() const { glUseProgram(program_); }
     /// The program must be in use.
+    void set(const char* uniform, Vec2 value) const {
+        glUniform2fv(glGetUniformLocation(program_, uniform), 1, &value.x);
+    }
     void set(const char* uniform, Vec4 value) const {
         glUniform4fv(glGetUniformLocation(program_, uniform), 1, &value.x);
     }

@@ -62,13 +62,14 @@ void Renderer::draw_sky(const Sky& sky, const View& view) {
     constexpr glm::ivec2 cells{2, 16};
     constexpr float zenith_from = 0.45f;  // the sine of the height at which the sky has its top colour
     const Vec2 half_view = view.perspective ? view.pixels / (2 * view.pixels_per_unit) : Vec2{};
+    const Vec2 white = (batch_.atlas.white().uv_low + batch_.atlas.white().uv_high) / 2.0f;
     const auto corner = [&](glm::ivec2 cell) {
         const Vec2 clip = Vec2{cell} / Vec2{cells} * 2.0f - 1.0f;
         const float height = view.perspective
                                  ? normalized(view.rotation * xyz(clip * half_view, 1)).y / zenith_from
                                  : (clip.y + 1) / 2;
         const Rgba colour = lerp(sky.horizon, sky.top, height);
-        return Batch::Vertex{{clip, 0, 1}, {}, Rgba{colour.b, colour.g, colour.r}.hex() | 0xff000000};
+        return Batch::Vertex{{clip, 0, 1}, white, Rgba{colour.b, colour.g, colour.r}.hex() | 0xff000000};
     };
     for (int y = 0; y < cells.y; ++y) {
         for (int x = 0; x < cells.x; ++x)

@@ -9,6 +9,8 @@ namespace {
 constexpr Rgba sand = rgb(0xf6d98b);
 constexpr Rgba wet_sand = rgb(0xe3b864);
 constexpr Rgba shallows = rgb(0x7fe6e8);
+/// In palm heights: farther away, a trunk is some ten pixels wide.
+constexpr float palm_far_from = 12;
 
 Mesh sea_mesh(const SeaDef& def) {
     constexpr int cells = 8;
@@ -33,16 +35,18 @@ Mesh island_mesh() {
     return island.finish();
 }
 
-Mesh trunk_mesh() {
+/// Far away, `joints` and `sides` are halved and the knob at the top left out: the trunk is a few pixels
+/// wide.
+Mesh trunk_mesh(int joints, int sides, bool knob) {
     MeshBuilder trunk;
-    constexpr int joints = 6;
     for (int i = 0; i < joints; ++i) {
         const float t0 = static_cast<float>(i) / joints, t1 = static_cast<float>(i + 1) / joints;
         const auto at = [](float t) { return Vec3{0.18f * t * t, t, 0}; };
         trunk.paint(i % 2 ? rgb(0xb9733f) : rgb(0x9a5a2e))
-            .cylinder(at(t0), at(t1), lerp(0.06f, 0.035f, t0), lerp(0.06f, 0.035f, t1), 6);
+            .cylinder(at(t0), at(t1), lerp(0.06f, 0.035f, t0), lerp(0.06f, 0.035f, t1), sides);
     }
-    trunk.paint(rgb(0x6b3d1f)).sphere({0.18f, 1, 0}, Vec3{0.06f}, 6);
+    if (knob)
+        trunk.paint(rgb(0x6b3d1f)).sphere({0.18f, 1, 0}, Vec3{0.06f}, 6);
     return trunk.finish();
 }
 
@@ -79,7 +83,7 @@ Object& add_sea(Object& parent, const SeaDef& def, Camera* camera) {
 }
 
 const PalmMeshes& palm_meshes() {
-    static const PalmMeshes meshes{trunk_mesh(), frond_mesh()};
+    static const PalmMeshes meshes{trunk_mesh(6, 6, true), frond_mesh(), trunk_mesh(3, 4, false)};
     return meshes;
 }
 
@@ -87,7 +91,9 @@ Object& add_palm3d(Object& parent, Vec3 foot, float height, float lean, float tu
     Object& palm = parent.add_child("Palm", foot);
     palm.set_local_euler({0, turn, -lean});
     palm.set_local_scale(height);
-    palm.add<Model>(palm_meshes().trunk, Material{.outline = 0.02f});
+    Model& trunk = palm.add<Model>(palm_meshes().trunk, Material{.outline = 0.02f});
+    trunk.far_mesh = palm_meshes().far_trunk;
+    trunk.far_from = palm_far_from * height;
     palm.add_child("Fronds").add<Model>(palm_meshes().fronds, Material{.outline = 0.01f, .two_sided = true});
     return palm;
 }

@@ -16,10 +16,12 @@ struct SeaDef {
 /// A moving sea. Given a camera, sets its sky and haze to match.
 host::Object& add_sea(host::Object& parent, const SeaDef& def = {}, host::Camera* camera = nullptr);
 
-/// A palm as one mesh, standing on its origin, `height` tall; its fronds are a second mesh.
+/// A palm as one mesh, standing on its origin, `height` tall; its fronds are a second mesh. The far trunk
+/// is the same in fewer triangles.
 struct PalmMeshes {
     host::Mesh trunk;
     host::Mesh fronds;
+    host::Mesh far_trunk;
 };
 const PalmMeshes& palm_meshes();
 

@@ -17,7 +17,9 @@ struct TubeDef {
     float water_band = 40;  ///< degrees to each side of the bottom that run with water
     float rim_line = 3;     ///< degrees of ink along the inside of each rim
     float draw_distance = 320;
-    float coarse_from = 0;  ///< pieces whose middle is farther from the camera have half the cross-sections
+    /// Pieces whose middle is farther from the camera have half the cross-sections, and are built fine only
+    /// once the camera comes near.
+    float coarse_from = 0;
     std::vector<host::Rgba> stripes{orange.base, red.base, yellow.base};
     host::Rgba water = cyan.base;
     host::Rgba foam = host::rgb(0xa8f3ff);

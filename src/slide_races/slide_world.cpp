@@ -11,6 +11,9 @@ namespace {
 
 /// A gate is this deep along the slide: a rider at 60 units a second crosses 1.2 in a physics step.
 constexpr float gate_depth = 6;
+/// Farther than this, obstacles and hoops are some sixty pixels across or less, and are drawn with fewer
+/// sides.
+constexpr float props_far_from = 70;
 
 Mesh rock_mesh() {
     return MeshBuilder{}
@@ -23,35 +26,39 @@ Mesh rock_mesh() {
         .finish();
 }
 
-Mesh barrel_mesh() {
+Mesh barrel_mesh(int sides) {
     MeshBuilder barrel;
     for (int band = 0; band < 4; ++band) {
         const float y0 = 0.35f * band, y1 = y0 + 0.35f;
-        barrel.paint(band % 2 ? kit::white : kit::red.base).cylinder({0, y0, 0}, {0, y1, 0}, 0.6f, 0.6f, 12);
+        barrel.paint(band % 2 ? kit::white : kit::red.base)
+            .cylinder({0, y0, 0}, {0, y1, 0}, 0.6f, 0.6f, sides);
     }
     return barrel.finish();
 }
 
-Mesh buoy_mesh() {
+/// `fine` is how many sides its ball has; the rest follow.
+Mesh buoy_mesh(int fine) {
     return MeshBuilder{}
         .paint(kit::yellow.base)
-        .sphere({0, 0.7f, 0}, Vec3{0.75f}, 12)
+        .sphere({0, 0.7f, 0}, Vec3{0.75f}, fine)
         .paint(kit::orange.shade)
-        .ring({0, 0.7f, 0}, 0.72f, 0.14f, 16, 6)
+        .ring({0, 0.7f, 0}, 0.72f, 0.14f, fine * 4 / 3, fine / 2)
         .paint(kit::ink)
-        .cylinder({0, 1.3f, 0}, {0, 2.1f, 0}, 0.06f, 0.06f, 6)
+        .cylinder({0, 1.3f, 0}, {0, 2.1f, 0}, 0.06f, 0.06f, fine / 2)
         .paint(kit::red.base)
-        .sphere({0, 2.15f, 0}, Vec3{0.16f}, 8)
+        .sphere({0, 2.15f, 0}, Vec3{0.16f}, fine * 2 / 3)
         .finish();
 }
 
-const Mesh& obstacle_mesh(const SlideLevel::Obstacle& obstacle) {
-    static const Mesh rock = rock_mesh(), barrel = barrel_mesh(), buoy = buoy_mesh();
+/// The mesh of an obstacle, near or far.
+std::pair<Mesh, Mesh> obstacle_meshes(const SlideLevel::Obstacle& obstacle) {
+    static const Mesh rock = rock_mesh(), barrel = barrel_mesh(12), buoy = buoy_mesh(12);
+    static const Mesh far_barrel = barrel_mesh(8), far_buoy = buoy_mesh(8);
     if (obstacle.kind == "rock")
-        return rock;
+        return {rock, nullptr};
     if (obstacle.kind == "barrel")
-        return barrel;
-    return buoy;
+        return {barrel, far_barrel};
+    return {buoy, far_buoy};
 }
 
 void add_obstacles(Object& world, const SlideLevel& level) {
@@ -62,7 +69,10 @@ void add_obstacles(Object& world, const SlideLevel& level) {
         thing.set_position(
             kit::tube_wall(*level.spline, obstacle.at, obstacle.roll, level.tube.radius - 0.05f));
         thing.set_rotation(frame.rotation * around_z(obstacle.roll));
-        thing.add<Model>(obstacle_mesh(obstacle), Material{.outline = 0.04f});
+        const auto [mesh, far_mesh] = obstacle_meshes(obstacle);
+        Model& model = thing.add<Model>(mesh, Material{.outline = 0.04f});
+        model.far_mesh = far_mesh;
+        model.far_from = props_far_from;
         thing.add<Collider3D>(Sphere{.radius = 0.8f, .centre = {0, 0.6f, 0}});
     }
 }
@@ -87,6 +97,7 @@ void add_pillars(Object& world, const SlideLevel& level) {
 /// Floating hoops over each bend that can be flown, along the line a rider would fly.
 void add_shortcut_hoops(Object& world, const SlideLevel& level) {
     static const Mesh hoop = MeshBuilder{}.ring({}, 1.2f, 0.22f, 16, 6).finish();
+    static const Mesh far_hoop = MeshBuilder{}.ring({}, 1.2f, 0.22f, 12, 4).finish();
     constexpr int hoops = 4;
     Object& marks = world.add_child("Shortcuts");
     for (const auto& [from, to] : level.shortcuts) {
@@ -97,8 +108,10 @@ void add_shortcut_hoops(Object& world, const SlideLevel& level) {
             const Vec3 at = lerp(start, end, t) + Vec3{0, 5 * std::sin(pi * t) - 2 * t + 2, 0};
             Object& ring = marks.add_child("Hoop", at);
             ring.set_rotation(look_rotation(axis::up, end - start));
-            ring.add<Model>(hoop,
-                            Material{.colour = i % 2 ? kit::yellow.base : kit::pink.base, .outline = 0.05f});
+            Model& model = ring.add<Model>(
+                hoop, Material{.colour = i % 2 ? kit::yellow.base : kit::pink.base, .outline = 0.05f});
+            model.far_mesh = far_hoop;
+            model.far_from = props_far_from;
             ring.add<kit::Sway>(kit::SwayDef{.move = {0, 0.3f}, .seconds = 2, .phase = 0.2f * i});
         }
     }

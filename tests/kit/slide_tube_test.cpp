@@ -4,6 +4,7 @@
 #include <map>
 
 #include "kit/slide_tube.h"
+#include "support/game.h"
 
 namespace {
 
@@ -54,6 +55,31 @@ TEST(SlideTube, TheCoarseSlideKeepsEveryStripeWhereTheFineOneHasIt) {
         }
         EXPECT_EQ(kept, static_cast<int>(coarse_cells.size())) << from;
     }
+}
+
+TEST(SlideTube, AFarPieceIsBuiltFineOnlyOnceTheCameraComesNear) {
+    const std::vector<Vec3> points{{0, 0, 0}, {0, 0, 100}, {0, 0, 200}, {0, 0, 300}, {0, 0, 400}};
+    const Spline spline{points};
+    const kit::TubeDef def{.piece = 50, .coarse_from = 60};
+    test::Fixture game{[&] {
+        add_main_camera().perspective = true;
+        kit::add_tube(add_object("World"), spline, def);
+    }};
+    const auto piece = [](std::string_view name) -> Model& {
+        return find_object("Slide")->child(name).get<Model>();
+    };
+    const auto triangles = [&](std::string_view name) { return piece(name).mesh->indices.size() / 3; };
+    const size_t coarse = kit::coarse_tube_mesh(spline, def, 0, 50)->indices.size() / 3;
+    const size_t fine = kit::tube_mesh(spline, def, 0, 50)->indices.size() / 3;
+    ASSERT_LT(coarse, fine);
+
+    // The camera at the start: the first pieces are fine, the far end is not yet.
+    EXPECT_EQ(triangles("Piece0"), fine);
+    EXPECT_EQ(triangles("Piece7"), coarse);
+    Camera::main->object().set_position({0, 0, 300});
+    game.run_frames(1);
+    EXPECT_EQ(triangles("Piece7"), fine);
+    EXPECT_EQ(piece("Piece7").far_mesh->indices.size() / 3, coarse);
 }
 
 }  // namespace

@@ -34,11 +34,13 @@ double print_scenes(std::vector<std::string> scenes, double empty_memory, bool m
                memory_detail ? fmt::format(" {:>8} {:>8} {:>8}", "own", "anon", "file") : "");
     fmt::print("{:20}{:>8} {:>8} {:>8} {:>8} {:>8} {:>8}\n", "budget", 1.2, 2.5, 0.05, 10, "30/100", 40);
     std::vector<double> references;
-    // Each scene's own peak is read apart, and the peak so far is the largest of them.
+    // Each scene's own peak is read apart from the reference frame's, and the peak so far is the largest.
     double peak = peak_memory();
     for (const std::string& scene : scenes) {
         restart_peak();
         const double reference = references.emplace_back(measure_reference(session));
+        peak = std::max(peak, peak_memory());
+        restart_peak();
         const FrameFigures figures = measure_scene(session, scene);
         const double own_peak = peak_memory();
         peak = std::max(peak, own_peak);

@@ -230,14 +230,18 @@ TEST(Art, BandsOfAPictureLaidTogetherAreThePictureWhole) {
         R"(<circle cx="80" cy="75" r="50" fill="none" stroke="#d63a4a" stroke-width="7"/></svg>)";
     for (const auto [width, height, bands] : {std::tuple{400, 260, 4}, {333, 217, 3}, {97, 61, 2}}) {
         const Bitmap whole = rasterise(svg, width, height);
-        Bitmap laid{width, height, std::vector<std::uint8_t>(whole.pixels.size())};
+        std::vector<std::uint8_t> laid;
         for (int band = 0; band < bands; ++band) {
             const int first_row = height * band / bands;
-            ASSERT_TRUE(rasterise_rows(svg, laid, first_row, height * (band + 1) / bands - first_row));
+            const int rows = height * (band + 1) / bands - first_row;
+            const Bitmap drawn = rasterise_rows(svg, {width, height}, first_row, rows);
+            ASSERT_EQ(drawn.height, rows);
+            laid.insert(laid.end(), drawn.pixels.begin(), drawn.pixels.end());
         }
+        ASSERT_EQ(laid.size(), whole.pixels.size());
         int worst = 0;
         for (size_t i = 0; i < whole.pixels.size(); ++i)
-            worst = std::max(worst, std::abs(laid.pixels[i] - whole.pixels[i]));
+            worst = std::max(worst, std::abs(laid[i] - whole.pixels[i]));
         // The rasteriser steps along a slanted edge from where it starts drawing, so below a seam an edge
         // pixel may be a shade off; a band out of place is off by far more.
         EXPECT_LE(worst, 16) << width << "x" << height << " in " << bands;

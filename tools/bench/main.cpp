@@ -45,15 +45,15 @@ double print_scenes(std::vector<std::string> scenes, double empty_memory, bool m
         const double own_peak = peak_memory();
         peak = std::max(peak, own_peak);
         const Resident now = resident_memory();
-        fmt::print("{:20}{}{}{}{}{}{}{:8.1f}{}\n", scene, against(figures.median / reference, 1.2),
-                   against(figures.slowest_in_100 / reference, 2.5),
-                   against(figures.rules / reference, 0.05, 3),
-                   against(figures.scene_change / reference, 10, 1),
-                   against(figures.draw_calls, figures.is_3d ? 100 : 30, 0),
-                   against(peak - empty_memory, 40, 1), reference,
-                   memory_detail ? fmt::format(" {:8.1f} {:8.1f} {:8.1f}", own_peak - empty_memory,
-                                               now.anonymous, now.file)
-                                 : "");
+        fmt::print(
+            "{:20}{}{}{}{}{}{}{:8.1f}{}\n", scene, against(figures.median / reference, 1.2),
+            against(figures.slowest_in_100 / reference, 2.5), against(figures.rules / reference, 0.05, 3),
+            against(figures.scene_change / reference, 10, 1),
+            against(figures.draw_calls, figures.is_3d ? 100 : 30, 0), against(peak - empty_memory, 40, 1),
+            reference,
+            memory_detail
+                ? fmt::format(" {:8.1f} {:8.1f} {:8.1f}", own_peak - empty_memory, now.anonymous, now.file)
+                : "");
         std::fflush(stdout);
     }
     if (!references.empty()) {

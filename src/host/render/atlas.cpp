@@ -156,27 +156,36 @@ Atlas::Page& Atlas::add_page(glm::ivec2 size, bool shared) {
     page.shared = shared;
     page.nodes.resize(size.x);
     stbrp_init_target(&page.packer, size.x, size.y, page.nodes.data(), size.x);
-    glBindTexture(GL_TEXTURE_2D, page.texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     resize(page, shared ? glm::ivec2{size.x, first_rows} : size);
     return page;
 }
 
 void Atlas::resize(Page& page, glm::ivec2 size) {
     const glm::ivec2 was = page.size;
-    std::optional<gl::Texture> kept;
-    if (was.y > 0) {
-        kept.emplace();
-        glBindTexture(GL_TEXTURE_2D, *kept);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, was.x, was.y);
-        copy_rows(page.texture, *kept, was);
-    }
-    glBindTexture(GL_TEXTURE_2D, page.texture);
+    // A page that grows is copied into a texture of its own, so that the driver holds the old and the new,
+    // rather than a copy besides: what the frame drew from the old name so far is drawn first, and what is
+    // in the page takes the new.
+    gl::Texture larger;
+    if (was.y > 0 && before_growing)
+        before_growing();
+    glBindTexture(GL_TEXTURE_2D, larger);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    if (kept)
-        copy_rows(*kept, page.texture, was);
+    if (was.y > 0) {
+        copy_rows(page.texture, larger, was);
+        const auto move = [&](Region& region) {
+            if (region.texture == page.texture)
+                region.texture = larger;
+        };
+        move(white_);
+        for (auto& [id, regions] : pictures_)
+            std::ranges::for_each(regions, move);
+        for (auto& [key, region] : glyphs_)
+            move(region);
+    }
+    page.texture = std::move(larger);
     pixels_ += static_cast<float>(size.x) * size.y - static_cast<float>(was.x) * was.y;
     page.size = size;
 }

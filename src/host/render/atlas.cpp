@@ -89,13 +89,14 @@ const std::string& fonts_stamp() {
     return stamp;
 }
 
-/// Lets pictures start in order, while the pixels of those started and not yet written stay under a limit,
-/// so that a scene of large pictures does not hold them all at once. A larger one starts alone.
+/// Lets pictures and bands of pictures start in order, while the pixels of those started and not yet written
+/// stay under a limit, so that a scene of large pictures does not hold them all at once. A larger one starts
+/// alone.
 class Admission {
 public:
     explicit Admission(float most_pixels) : most_pixels_(most_pixels) {}
 
-    /// Waits until the picture at `index`, of `pixels`, may start. What adds no pixels only keeps its turn.
+    /// Waits until the picture or band at `index`, of `pixels`, may start.
     void enter(size_t index, float pixels) {
         std::unique_lock lock{mutex_};
         changed_.wait(lock, [&] {

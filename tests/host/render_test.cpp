@@ -118,6 +118,53 @@ TEST(Atlas, APageThatGrowsKeepsWhatItHeld) {
     EXPECT_THAT(quarters_seen(game), as_drawn);
 }
 
+TEST(Atlas, PicturesOnAPageThatGrowsInTheMiddleOfAFrameStayWhole) {
+    // Eight large pictures fill the first page, which grows under them, so that fourteen of 360 by 180 go
+    // on a further page, which grows in the middle of the frame too: those drawn before must be drawn from
+    // where they were, those after from where they are now. Each has its own two colours, so that one read
+    // from another's rows shows.
+    constexpr int count = 14;
+    const auto corner_of = [](int i) { return glm::ivec2{i % 2 * 360, i / 2 * 180}; };  // from the top left
+    const auto shade_of = [](int i) { return 0x10 * (i + 1); };
+    test::Fixture game{[&] {
+        std::vector<Art> tiles;
+        for (int i = 0; i < count; ++i)
+            tiles.push_back(Art::generated(fmt::format("test/tile {}", i), [&] {
+                return fmt::format(
+                    R"(<svg viewBox="0 0 200 100"><rect width="200" height="50" fill="#{:02x}0000"/>)"
+                    R"(<rect y="50" width="200" height="50" fill="#0000{:02x}"/></svg>)",
+                    shade_of(i), shade_of(i));
+            }));
+        std::vector<Art> fillers;
+        for (int i = 0; i < 8; ++i)
+            fillers.push_back(Art::generated(fmt::format("test/filler {}", i), [] {
+                return R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#808080"/></svg>)";
+            }));
+        add_canvas().add<Sketch>([=](Painter& painter) {
+            for (const Art& filler : fillers)
+                painter.picture(filler, Area::around({}, Vec2{500}));
+            for (int i = 0; i < count; ++i) {
+                const Vec2 top_left{corner_of(i).x - 360, 640 - corner_of(i).y};
+                painter.picture(tiles[i], Area{top_left - Vec2{0, 180}, top_left + Vec2{360, 0}});
+            }
+        });
+    }};
+    // The frame in which it grew, and the next, which draws all from the grown page.
+    for (const int frame : {0, 1}) {
+        const Bitmap bitmap = game.display().capture();
+        for (int i = 0; i < count; ++i) {
+            const glm::ivec2 at = corner_of(i);
+            const std::uint32_t top = 0xff000000u | shade_of(i);
+            const std::uint32_t bottom = 0xff000000u | shade_of(i) << 16;
+            EXPECT_THAT(
+                (std::vector{pixel(bitmap, at.x + 10, at.y + 5), pixel(bitmap, at.x + 350, at.y + 85),
+                             pixel(bitmap, at.x + 10, at.y + 95), pixel(bitmap, at.x + 350, at.y + 175)}),
+                testing::ElementsAre(top, top, bottom, bottom))
+                << "picture " << i << " in frame " << frame;
+        }
+    }
+}
+
 TEST(Atlas, AZoomRedrawsAPictureSeldomAndNeverFarFromItsSize) {
     test::Fixture game{build_quarters};
     game.display().draw();  // makes the GL context the atlas needs
@@ -230,14 +277,18 @@ TEST(Art, BandsOfAPictureLaidTogetherAreThePictureWhole) {
         R"(<circle cx="80" cy="75" r="50" fill="none" stroke="#d63a4a" stroke-width="7"/></svg>)";
     for (const auto [width, height, bands] : {std::tuple{400, 260, 4}, {333, 217, 3}, {97, 61, 2}}) {
         const Bitmap whole = rasterise(svg, width, height);
-        Bitmap laid{width, height, std::vector<std::uint8_t>(whole.pixels.size())};
+        std::vector<std::uint8_t> laid;
         for (int band = 0; band < bands; ++band) {
             const int first_row = height * band / bands;
-            ASSERT_TRUE(rasterise_rows(svg, laid, first_row, height * (band + 1) / bands - first_row));
+            const int rows = height * (band + 1) / bands - first_row;
+            const Bitmap drawn = rasterise_rows(svg, {width, height}, first_row, rows);
+            ASSERT_EQ(drawn.height, rows);
+            laid.insert(laid.end(), drawn.pixels.begin(), drawn.pixels.end());
         }
+        ASSERT_EQ(laid.size(), whole.pixels.size());
         int worst = 0;
         for (size_t i = 0; i < whole.pixels.size(); ++i)
-            worst = std::max(worst, std::abs(laid.pixels[i] - whole.pixels[i]));
+            worst = std::max(worst, std::abs(laid[i] - whole.pixels[i]));
         // The rasteriser steps along a slanted edge from where it starts drawing, so below a seam an edge
         // pixel may be a shade off; a band out of place is off by far more.
         EXPECT_LE(worst, 16) << width << "x" << height << " in " << bands;

@@ -122,6 +122,24 @@ double peak_memory() {
     return kib / 1024;
 }
 
+Resident resident_memory() {
+    std::ifstream rollup{"/proc/self/smaps_rollup"};
+    Resident resident;
+    double kib = 0;
+    for (std::string word; rollup >> word;) {
+        if (word == "Anonymous:" && rollup >> kib)
+            resident.anonymous = kib / 1024;
+        else if (word == "Rss:" && rollup >> kib)
+            resident.file = kib / 1024;
+    }
+    resident.file -= resident.anonymous;
+    return resident;
+}
+
+void restart_peak() {
+    std::ofstream{"/proc/self/clear_refs"} << "5";
+}
+
 double installed_size() {
     double bytes = fs::file_size(this_program().replace_filename("zumbalo"));
     for (const auto& entry :

@@ -34,6 +34,14 @@ std::pair<StartFigures, StartFigures> measure_starts(const std::string& flag, co
 void report_start();
 
 double peak_memory();
+/// The resident size now, of the heap and other anonymous memory, and of files mapped (code, mostly).
+struct Resident {
+    double anonymous = 0;
+    double file = 0;
+};
+Resident resident_memory();
+/// Starts the peak again from the resident size now, so that the next peak is one scene's own.
+void restart_peak();
 double installed_size();
 
 }  // namespace bench

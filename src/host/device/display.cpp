@@ -100,7 +100,15 @@ struct Display::Parts {
         const int samples = windowed && has_gpu ? smooth_samples : 0;
         if (windowed && samples == 0)
             return glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (!target || target->size != size)
+        if (target && target->size != size) {
+            // The driver holds on to the buffers of the target it last drew into until it draws into another:
+            // let it go of them first, so that a turn of the screen does not hold two targets at once.
+            target.reset();
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glFinish();
+        }
+        if (!target)
             target.emplace(size, samples);
         glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
     }

@@ -182,19 +182,18 @@ Bitmap rasterise(const std::string& svg, int width, int height) {
     return bitmap;
 }
 
-bool rasterise_rows(const std::string& svg, Bitmap& whole, int first_row, int rows) {
+Bitmap rasterise_rows(const std::string& svg, glm::ivec2 size, int first_row, int rows) {
     // The band is the picture with a view box that shows only those rows, at the same scale.
     const std::optional<ViewBox> found = view_box(svg);
     if (!found)
-        return false;
+        return {};
     const glm::vec4 box = found->box;
     // The whole is drawn at the scale that fits it in both ways.
-    const float units_per_row = 1 / std::min(whole.width / box.z, whole.height / box.w);
+    const float units_per_row = 1 / std::min(size.x / box.z, size.y / box.w);
     const std::string band =
         fmt::format("{}{} {} {} {}{}", svg.substr(0, found->from), box.x, box.y + first_row * units_per_row,
                     box.z, rows * units_per_row, std::string_view{svg}.substr(found->to));
-    return rasterise_into(band, whole.width, rows,
-                          whole.pixels.data() + static_cast<ptrdiff_t>(first_row) * whole.width * 4);
+    return rasterise(band, size.x, rows);
 }
 
 }  // namespace host

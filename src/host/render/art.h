@@ -58,9 +58,8 @@ struct Bitmap {
 
 /// Empty if the text is not SVG. May run on any thread.
 Bitmap rasterise(const std::string& svg, int width, int height);
-/// Draws only `rows` rows of the picture, from `first_row` down, into `whole`, a bitmap of the size it is
-/// drawn at: a large picture is drawn a band per thread. False if the text is not SVG. May run on any
-/// thread, a band each.
-bool rasterise_rows(const std::string& svg, Bitmap& whole, int first_row, int rows);
+/// Only `rows` rows of the picture drawn at `size`, from `first_row` down: a large picture is drawn in bands,
+/// on several threads, and none holds the whole. Empty if the text is not SVG. May run on any thread.
+Bitmap rasterise_rows(const std::string& svg, glm::ivec2 size, int first_row, int rows);
 
 }  // namespace host

@@ -37,37 +37,44 @@ constexpr float ahead_ratio_floor = 0.85f;  // smaller than this, a copy is too 
 // Between frames, more than this many pixels of pages means that a zoom is asking for sizes without end.
 constexpr float most_pixels = 2 * 2048 * 2048;
 
+/// Writes `rows`, the band of a picture of `height` rows that starts at `first_row`, into the room at `at`.
 /// With `extend`, the margin repeats the edge, so that tiles meet without a seam. Otherwise it is clear.
-/// The picture goes up as it stands and its margin a line at a time, so that no padded copy is made.
-void write(GLuint texture, glm::ivec2 at, const Bitmap& bitmap, bool extend) {
+/// The band goes up as it stands and its margin a line at a time, so that no padded copy is made.
+void write_rows(GLuint texture, glm::ivec2 at, const Bitmap& rows, int first_row, int height, bool extend) {
     static_assert(margin == 1);
-    const int width = bitmap.width;
-    const int height = bitmap.height;
+    const int width = rows.width;
     const auto pixel = [&](int x, int y) {
         std::uint32_t rgba = 0;
         if (extend)
-            std::memcpy(&rgba, &bitmap.pixels[(static_cast<size_t>(y) * width + x) * 4], 4);
+            std::memcpy(&rgba, &rows.pixels[(static_cast<size_t>(y) * width + x) * 4], 4);
         return rgba;
     };
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x + 1, at.y + 1, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x + 1, at.y + 1 + first_row, width, rows.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, rows.pixels.data());
 
-    std::vector<std::uint32_t> edge(std::max(width, height) + 2);
-    for (const int y : {0, height - 1}) {
+    std::vector<std::uint32_t> edge(std::max(width, rows.height) + 2);
+    for (const int y : {0, rows.height - 1}) {
+        const bool top = first_row + y == 0;
+        if (!top && first_row + y != height - 1)
+            continue;
         edge.front() = pixel(0, y);
         for (int x = 0; x < width; ++x)
             edge[x + 1] = pixel(x, y);
         edge[width + 1] = pixel(width - 1, y);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y + (y == 0 ? 0 : height + 1), width + 2, 1, GL_RGBA,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y + (top ? 0 : height + 1), width + 2, 1, GL_RGBA,
                         GL_UNSIGNED_BYTE, edge.data());
     }
     for (const int x : {0, width - 1}) {
-        for (int y = 0; y < height; ++y)
+        for (int y = 0; y < rows.height; ++y)
             edge[y] = pixel(x, y);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x + (x == 0 ? 0 : width + 1), at.y + 1, 1, height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, edge.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x + (x == 0 ? 0 : width + 1), at.y + 1 + first_row, 1,
+                        rows.height, GL_RGBA, GL_UNSIGNED_BYTE, edge.data());
     }
+}
+
+void write(GLuint texture, glm::ivec2 at, const Bitmap& bitmap, bool extend) {
+    write_rows(texture, at, bitmap, 0, bitmap.height, extend);
 }
 
 /// Glyphs kept on disk belong to the fonts of their time.
@@ -82,13 +89,14 @@ const std::string& fonts_stamp() {
     return stamp;
 }
 
-/// Lets pictures start in order, while the pixels of those started and not yet written stay under a limit,
-/// so that a scene of large pictures does not hold them all at once. A larger one starts alone.
+/// Lets pictures and bands of pictures start in order, while the pixels of those started and not yet written
+/// stay under a limit, so that a scene of large pictures does not hold them all at once. A larger one starts
+/// alone.
 class Admission {
 public:
     explicit Admission(float most_pixels) : most_pixels_(most_pixels) {}
 
-    /// Waits until the picture at `index`, of `pixels`, may start. What adds no pixels only keeps its turn.
+    /// Waits until the picture or band at `index`, of `pixels`, may start.
     void enter(size_t index, float pixels) {
         std::unique_lock lock{mutex_};
         changed_.wait(lock, [&] {
@@ -149,27 +157,36 @@ Atlas::Page& Atlas::add_page(glm::ivec2 size, bool shared) {
     page.shared = shared;
     page.nodes.resize(size.x);
     stbrp_init_target(&page.packer, size.x, size.y, page.nodes.data(), size.x);
-    glBindTexture(GL_TEXTURE_2D, page.texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     resize(page, shared ? glm::ivec2{size.x, first_rows} : size);
     return page;
 }
 
 void Atlas::resize(Page& page, glm::ivec2 size) {
     const glm::ivec2 was = page.size;
-    std::optional<gl::Texture> kept;
-    if (was.y > 0) {
-        kept.emplace();
-        glBindTexture(GL_TEXTURE_2D, *kept);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, was.x, was.y);
-        copy_rows(page.texture, *kept, was);
-    }
-    glBindTexture(GL_TEXTURE_2D, page.texture);
+    // A page that grows is copied into a texture of its own, so that the driver holds the old and the new,
+    // rather than a copy besides: what the frame drew from the old name so far is drawn first, and what is
+    // in the page takes the new.
+    gl::Texture larger;
+    if (was.y > 0 && before_growing)
+        before_growing();
+    glBindTexture(GL_TEXTURE_2D, larger);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    if (kept)
-        copy_rows(*kept, page.texture, was);
+    if (was.y > 0) {
+        copy_rows(page.texture, larger, was);
+        const auto move = [&](Region& region) {
+            if (region.texture == page.texture)
+                region.texture = larger;
+        };
+        move(white_);
+        for (auto& [id, regions] : pictures_)
+            std::ranges::for_each(regions, move);
+        for (auto& [key, region] : glyphs_)
+            move(region);
+    }
+    page.texture = std::move(larger);
     pixels_ += static_cast<float>(size.x) * size.y - static_cast<float>(was.x) * was.y;
     page.size = size;
 }
@@ -332,83 +349,88 @@ void Atlas::upload() {
     if (pending_.empty())
         return;
     // The workers rasterise in order, and each picture goes into its page as soon as it is done, so that
-    // few bitmaps are held at once: a full screen of pixels at most, besides one larger picture.
+    // few bitmaps are held at once: a million pixels at most, besides one larger picture.
     // A large picture is cut into bands, drawn side by side on the workers, so that one picture does not
-    // hold up the frame while the other workers wait.
+    // hold up the frame while the other workers wait; each band goes into the page as soon as it and those
+    // above it are done, so that the whole picture is never held, nor the rasteriser's surface of it.
     constexpr float most_pixels_held = 1 << 20;
     constexpr int pixels_per_band = 1 << 17;
     constexpr size_t most_threads = 4;
     const bool first_frame = !std::exchange(uploaded_, true);
-    const auto pixels_of = [&](size_t i) { return pending_[i].region->size.x * pending_[i].region->size.y; };
 
     struct Band {
         size_t picture;
         int first_row;
         int rows;
+        Bitmap bitmap;
+        std::atomic_flag done;
     };
-    std::vector<Band> bands;
+    std::deque<Band> bands;
     for (size_t i = 0; i < pending_.size(); ++i) {
         const glm::ivec2 size{pending_[i].region->size};
         // What is kept on disk is kept whole.
-        const int count = first_frame ? 1
-                                      : std::clamp(size.x * size.y / pixels_per_band, 1,
-                                                   std::min(static_cast<int>(most_threads), size.y));
-        for (int band = 0; band < count; ++band)
-            bands.push_back({i, size.y * band / count, size.y * (band + 1) / count - size.y * band / count});
+        const int count = first_frame ? 1 : std::clamp(size.x * size.y / pixels_per_band, 1, size.y);
+        for (int band = 0; band < count; ++band) {
+            Band& added = bands.emplace_back();
+            added.picture = i;
+            added.first_row = size.y * band / count;
+            added.rows = size.y * (band + 1) / count - added.first_row;
+        }
     }
 
-    std::vector<Bitmap> bitmaps(pending_.size());
-    std::vector<std::atomic_flag> done(pending_.size());
-    std::vector<std::atomic<int>> bands_to_go(pending_.size());
-    std::vector<std::once_flag> made(pending_.size());
-    std::vector<std::atomic_flag> failed(pending_.size());
-    for (const Band& band : bands)
-        ++bands_to_go[band.picture];
+    const auto pixels_of = [&](const Band& band) {
+        return pending_[band.picture].region->size.x * static_cast<float>(band.rows);
+    };
     std::atomic<size_t> next = 0;
     Admission admission{most_pixels_held};
     const auto work = [&] {
         for (size_t b = next++; b < bands.size(); b = next++) {
-            const auto [i, first_row, rows] = bands[b];
-            const bool whole = rows == pending_[i].region->size.y;
-            // A picture's pixels are held from its first band until it is written.
-            admission.enter(b, first_row == 0 ? pixels_of(i) : 0);
-            const glm::ivec2 size{pending_[i].region->size};
-            const std::string& svg = pending_[i].art.svg();
-            if (whole) {
+            Band& band = bands[b];
+            admission.enter(b, pixels_of(band));
+            const glm::ivec2 size{pending_[band.picture].region->size};
+            const std::string& svg = pending_[band.picture].art.svg();
+            if (band.rows == size.y) {
                 const std::string key = first_frame ? fmt::format("{}x{} {}", size.x, size.y, svg) : "";
                 std::optional<art_cache::Kept> kept = first_frame ? art_cache::find(key) : std::nullopt;
-                bitmaps[i] = kept ? std::move(kept->bitmap) : rasterise(svg, size.x, size.y);
+                band.bitmap = kept ? std::move(kept->bitmap) : rasterise(svg, size.x, size.y);
                 if (first_frame && !kept)
-                    art_cache::keep(key, {bitmaps[i]});
+                    art_cache::keep(key, {band.bitmap});
             } else {
-                std::call_once(made[i], [&bitmap = bitmaps[i], size] {
-                    bitmap = {size.x, size.y,
-                              std::vector<std::uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
-                });
-                // One band that cannot be drawn leaves the picture empty, as a whole one would be.
-                if (!rasterise_rows(svg, bitmaps[i], first_row, rows))
-                    failed[i].test_and_set();
+                band.bitmap = rasterise_rows(svg, size, band.first_row, band.rows);
             }
-            if (--bands_to_go[i] == 0) {
-                done[i].test_and_set();
-                done[i].notify_one();
-            }
+            band.done.test_and_set();
+            band.done.notify_one();
         }
     };
     {
         std::vector<std::jthread> threads;
         while (threads.size() < std::min(bands.size(), most_threads))
             threads.emplace_back(work);
-        for (size_t i = 0; i < pending_.size(); ++i) {
-            done[i].wait(false);
-            const Bitmap bitmap = std::move(bitmaps[i]);
-            const auto& [art, region, at] = pending_[i];
-            if (bitmap.pixels.empty() || failed[i].test()) {
-                report_problem(art.name() + " cannot be drawn");
-            } else {
-                place(*region, at, bitmap);
+        // One band that cannot be drawn leaves the picture empty, as a whole one would be.
+        bool failed = false;
+        for (Band& band : bands) {
+            band.done.wait(false);
+            const Bitmap bitmap = std::move(band.bitmap);
+            const auto& [art, region, at] = pending_[band.picture];
+            const int height = static_cast<int>(region->size.y);
+            if (band.first_row == 0) {
+                failed = false;
+                region->opaque = true;
             }
-            admission.leave(pixels_of(i));
+            failed = failed || bitmap.pixels.empty();
+            if (!failed) {
+                region->opaque = region->opaque && is_opaque(bitmap);
+                write_rows(region->texture, at, bitmap, band.first_row, height, true);
+            }
+            if (band.first_row + band.rows == height && failed) {
+                report_problem(art.name() + " cannot be drawn");
+                region->opaque = false;
+                const int width = static_cast<int>(region->size.x);
+                write(region->texture, at,
+                      {width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)},
+                      false);
+            }
+            admission.leave(pixels_of(band));
         }
     }
     pending_.clear();

@@ -4,6 +4,7 @@
 #include <stb_rect_pack.h>
 
 #include <deque>
+#include <functional>
 #include <future>
 #include <memory>
 #include <unordered_map>
@@ -34,6 +35,9 @@ public:
     /// Of a texture of the atlas, in pixels. A page's texture may grow while a frame is painted, and keeps
     /// its pixels where they were.
     glm::ivec2 size_of(GLuint texture) const;
+    /// Called before a page grows into a texture of its own: what was drawn from the old one so far is drawn
+    /// first.
+    std::function<void()> before_growing;
 
     /// Rasterises the pictures asked for since the last call, on all cores.
     void upload();

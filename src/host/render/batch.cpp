@@ -38,6 +38,7 @@ Batch::Batch() {
     gl::attribute(0, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, clip));
     gl::attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     gl::attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, colour));
+    atlas.before_growing = [this] { early_calls_ += flush(); };
 }
 
 const gl::Program& Batch::program(bool textured) {
@@ -58,7 +59,7 @@ void Batch::add(Style style, const std::array<Vertex, 4>& corners) {
 
 int Batch::flush() {
     if (runs_.empty())
-        return 0;
+        return std::exchange(early_calls_, 0);
     atlas.upload();
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
@@ -86,7 +87,7 @@ int Batch::flush() {
                        reinterpret_cast<const void*>(begin * sizeof(std::uint32_t)));
         begin = end;
     }
-    const int calls = static_cast<int>(runs_.size());
+    const int calls = static_cast<int>(runs_.size()) + std::exchange(early_calls_, 0);
     vertices_.clear();
     indices_.clear();
     runs_.clear();

@@ -16,6 +16,11 @@ class Name {
 public:
     Name() { generate(1, &name_); }
     Name(Name&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
+    /// The name that was here is released with `other`.
+    Name& operator=(Name&& other) noexcept {
+        std::swap(name_, other.name_);
+        return *this;
+    }
     ~Name() { release(1, &name_); }
     operator GLuint() const { return name_; }
 

@@ -155,6 +155,9 @@ Mesh MeshBuilder::finish() {
     data_.centre = (low + high) / 2.0f;
     for (const MeshVertex& vertex : data_.vertices)
         data_.radius = std::max(data_.radius, glm::distance(vertex.position, data_.centre));
+    // Grown a shape at a time, the lists hold some 40 % more than they use, for as long as the mesh lives.
+    data_.vertices.shrink_to_fit();
+    data_.indices.shrink_to_fit();
     return std::make_shared<const MeshData>(std::exchange(data_, {}));
 }
 

@@ -155,6 +155,9 @@ Display::Display(const std::optional<WindowDef>& window)
     // still gives all of it back.
     constexpr int kept_free = 4 << 20;  // bytes
     mallopt(M_TRIM_THRESHOLD, kept_free);
+    // Every thread that allocates would get a heap of its own, the driver's fifteen among them, and each
+    // would keep that much free: over a tour of every scene the peak grew by 18 MiB. One heap keeps it once.
+    mallopt(M_ARENA_MAX, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

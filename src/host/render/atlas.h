@@ -22,6 +22,9 @@ struct Region {
     Vec2 corner;  ///< of a glyph: its top left, in pixels from the pen
     bool opaque = false;
     int frame = 0;  ///< that first asked for it, counted by the atlas
+
+    /// Where a point of the picture is, (0, 0) its bottom left and (1, 1) its top right.
+    Vec2 uv_at(Vec2 fraction) const { return glm::mix(uv_low, uv_high, fraction); }
 };
 
 class Atlas {

@@ -19,10 +19,6 @@ bool off_screen(const std::array<Vec4, 4>& corners) {
            all([](Vec4 c) { return c.w <= 0; });
 }
 
-Vec2 uv_at(const Region& region, Vec2 fraction) {
-    return glm::mix(region.uv_low, region.uv_high, fraction);
-}
-
 constexpr float disc_cover = 0.94f;  // of its picture's width: the rest leaves room for the soft edge
 
 Art disc_art() {
@@ -101,8 +97,8 @@ void Painter::emit(const Region& region, const Corners& corners, Area part, Rgba
     const std::uint32_t colour = packed(tint);
     if (colour == 0 || off_screen(corners))
         return;
-    const Vec2 low = uv_at(region, part.low);
-    const Vec2 high = uv_at(region, part.high);
+    const Vec2 low = region.uv_at(part.low);
+    const Vec2 high = region.uv_at(part.high);
     const bool solid = may_skip_blending && region.opaque && tint.a * alpha_ >= 1;
     batch_.add({region.texture, !solid}, {{{corners[0], low, colour},
                                            {corners[1], {high.x, low.y}, colour},
@@ -168,7 +164,7 @@ void Painter::pie(Art art, Area area, float amount, Rgba tint) {
         return;
     const Region& region = region_for(art, area.size());
     const auto vertex = [&](Vec2 fraction) {
-        return Batch::Vertex{to_clip_ * Vec4{area.at(fraction), 0, 1}, uv_at(region, fraction), packed(tint)};
+        return Batch::Vertex{to_clip_ * Vec4{area.at(fraction), 0, 1}, region.uv_at(fraction), packed(tint)};
     };
     const auto on_rim = [&](float turn) {
         const Vec2 out = direction(90 - 360 * turn);
@@ -188,7 +184,7 @@ void Painter::quad(const std::array<Vec3, 4>& corners, const std::array<Rgba, 4>
     const Region& white = batch_.atlas.white();
     std::array<Batch::Vertex, 4> vertices;
     for (int i = 0; i < 4; ++i)
-        vertices[i] = {clip[i], uv_at(white, Vec2{0.5f}), packed(colours[i])};
+        vertices[i] = {clip[i], white.uv_at(Vec2{0.5f}), packed(colours[i])};
     const bool see_through = std::ranges::any_of(colours, [&](Rgba colour) { return colour.a * alpha_ < 1; });
     // A small quad joins the textured run before it; plain runs begin only where they pay.
     const Batch::Style plain{0, see_through};
@@ -227,8 +223,8 @@ void Painter::ribbon(std::span<const RibbonPoint> points) {
         const Vec3 side =
             normalized(glm::cross(along, view_.rotation * axis::forward)) * (width / 2 / disc_cover);
         const std::array<Batch::Vertex, 2> rung{
-            {{to_clip_ * Vec4{position - side, 1}, uv_at(disc, {0.5f, 0}), packed(colour)},
-             {to_clip_ * Vec4{position + side, 1}, uv_at(disc, {0.5f, 1}), packed(colour)}}};
+            {{to_clip_ * Vec4{position - side, 1}, disc.uv_at({0.5f, 0}), packed(colour)},
+             {to_clip_ * Vec4{position + side, 1}, disc.uv_at({0.5f, 1}), packed(colour)}}};
         if (i > 0)
             batch_.add({disc.texture}, {last[0], rung[0], rung[1], last[1]});
         last = rung;

@@ -62,7 +62,7 @@ void Renderer::draw_sky(const Sky& sky, const View& view) {
     constexpr glm::ivec2 cells{2, 16};
     constexpr float zenith_from = 0.45f;  // the sine of the height at which the sky has its top colour
     const Vec2 half_view = view.perspective ? view.pixels / (2 * view.pixels_per_unit) : Vec2{};
-    const Vec2 white = (batch_.atlas.white().uv_low + batch_.atlas.white().uv_high) / 2.0f;
+    const Vec2 white = batch_.atlas.white().uv_at(Vec2{0.5f});
     const auto corner = [&](glm::ivec2 cell) {
         const Vec2 clip = Vec2{cell} / Vec2{cells} * 2.0f - 1.0f;
         const float height = view.perspective

@@ -165,11 +165,14 @@ Mesh tube_floor_mesh(const Spline& spline, const TubeDef& def, float from, float
     constexpr int coarser = 2;  // than the drawn mesh, both along and across
     const int rings = std::max(1, static_cast<int>(std::ceil((to - from) / (def.step * coarser))));
     const int sides = std::max(2, def.sides / coarser);
+    std::vector<Spline::Frame> frames;
+    frames.reserve(rings + 1);
+    for (int ring = 0; ring <= rings; ++ring)
+        frames.push_back(spline.at_distance(lerp(from, to, static_cast<float>(ring) / rings)));
     return MeshBuilder{}
         .grid(sides, rings,
               [&](int across, int ring) {
-                  const Spline::Frame frame =
-                      spline.at_distance(lerp(from, to, static_cast<float>(ring) / rings));
+                  const Spline::Frame& frame = frames[ring];
                   const Vec3 out = outwards(frame, -def.arc / 2 + def.arc * across / sides);
                   return MeshVertex{.position = frame.position + out * def.radius, .normal = -out};
               })

@@ -1,12 +1,12 @@
 #include "host/device/display.h"
 
 #include <SDL.h>
-#include <malloc.h>
 #include <stb_image_write.h>
 
 #include <cstring>
 
 #include "host/device/drivers.h"
+#include "host/device/heap.h"
 #include "host/device/screen.h"
 #include "host/render/renderer.h"
 
@@ -144,20 +144,7 @@ struct Display::Parts {
 
 Display::Display(const std::optional<WindowDef>& window)
     : parts_(std::make_unique<Parts>(window.has_value())) {
-    // The driver's textures and the bitmaps of art come and go with scenes. Blocks that large are mapped on
-    // their own, so that what a scene frees goes back to the system rather than stay with the heap.
-    constexpr int mapped_from = 1 << 20;  // bytes
-    mallopt(M_MMAP_THRESHOLD, mapped_from);
-    // The software driver takes blocks of some 110 KiB while it works a frame's triangles, a few MiB in a
-    // 3D scene, and frees them once the frame is done. With the heap's default of giving back any
-    // free top over 128 KiB, every frame moved the heap's end down and up again and faulted in fresh
-    // pages: a third of the main thread's time in those scenes. Up to 4 MiB stays; a new scene's trim
-    // still gives all of it back.
-    constexpr int kept_free = 4 << 20;  // bytes
-    mallopt(M_TRIM_THRESHOLD, kept_free);
-    // Every thread that allocates would get a heap of its own, the driver's fifteen among them, and each
-    // would keep that much free: over a tour of every scene the peak grew by 18 MiB. One heap keeps it once.
-    mallopt(M_ARENA_MAX, 1);
+    heap::set_up();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

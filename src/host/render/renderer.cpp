@@ -1,7 +1,6 @@
 #include "host/render/renderer.h"
 
-#include <malloc.h>
-
+#include "host/device/heap.h"
 #include "host/scene/world.h"
 #include "host/ui/canvas.h"
 
@@ -13,7 +12,7 @@ int Renderer::draw() {
     if (new_scene) {
         models_.tidy();
         // The heap keeps what the last scene freed unless asked to give it back.
-        malloc_trim(0);
+        heap::give_back();
     }
 
     calls_ = 0;
@@ -22,6 +21,11 @@ int Renderer::draw() {
     glClear(GL_COLOR_BUFFER_BIT);
     if (Camera::main)
         draw_world(*Camera::main);
+    const bool drew_models = Camera::main && !gatherer_.models.empty();
+    heap::keep_free_for_triangles(drew_models);
+    // The driver keeps its code for every state a program was drawn in, some MiB after a few 3D scenes.
+    if (new_scene && !drew_models)
+        models_.let_go_of_programs();
     draw_canvases();
     calls_ += batch_.flush();
     return calls_;

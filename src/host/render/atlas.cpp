@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "host/device/assets.h"
+#include "host/device/heap.h"
 #include "host/problem.h"
 #include "host/render/art_cache.h"
 #include "host/render/font.h"
@@ -434,6 +435,9 @@ void Atlas::upload() {
         }
     }
     pending_.clear();
+    // The rasteriser's workings, taken and freed on four threads among what the scene keeps, leave the heap
+    // full of holes: some MiB, resident until the next scene.
+    heap::give_back();
 }
 
 }  // namespace host

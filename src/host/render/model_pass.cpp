@@ -239,4 +239,8 @@ void ModelPass::tidy() {
     patterns_.clear();
 }
 
+void ModelPass::let_go_of_programs() {
+    std::ranges::fill(programs_, std::nullopt);
+}
+
 }  // namespace host

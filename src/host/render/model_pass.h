@@ -19,6 +19,8 @@ public:
     int draw_see_through() { return draw(true); }
     /// Frees what no mesh needs any more, and the patterns.
     void tidy();
+    /// For a scene without models: the programs, and the driver's code for them, go too.
+    void let_go_of_programs();
 
 private:
     enum Shading { lit, patterned, plain, shading_count };

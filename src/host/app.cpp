@@ -94,6 +94,7 @@ void App::run_physics_steps() {
 void App::load_requested_scene() {
     Systems& all = *systems_;
     all.world.unload_scene();
+    all.mixer.let_go_of_effects();
     all.physics2d.layers = {};
     all.physics3d.layers = {};
     all.world.load_requested_scene();

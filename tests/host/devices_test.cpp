@@ -56,6 +56,23 @@ TEST(Sound, ALoopbackClipIsHeardAndFollowsPitchAndListenerVolume) {
     EXPECT_NEAR(loudness(quiet) / loudness(normal), 0.5f, 0.1f);
 }
 
+TEST(Sound, AnEffectPlaysOnWhenItsSceneIsLeftAndIsDecodedAgainInTheNext) {
+    Fixture game{[] {}, SoundOutput::loopback};
+    play_sound(Clip{"kit/win"});
+    game.run_frames(1);
+    load_scene("Other");
+    game.run_frames(2);
+    EXPECT_GT(loudness(Mixer::get().record(44'100 / 10)), 0.01f) << "cut off by the scene change";
+
+    Mixer::get().record(44'100 * 2);  // to its end
+    game.run_frames(1);
+    load_scene("Fixture");
+    game.run_frames(2);
+    play_sound(Clip{"kit/win"});
+    game.run_frames(1);
+    EXPECT_GT(loudness(Mixer::get().record(44'100 / 10)), 0.01f) << "silent once let go of";
+}
+
 // The window
 
 /// A command's standard output, or empty if it failed.

@@ -65,6 +65,11 @@ void Mixer::set_paused(bool paused) {
         speaker_->set_paused(paused);
 }
 
+void Mixer::let_go_of_effects() {
+    if (speaker_)
+        speaker_->let_go_of_effects();
+}
+
 std::vector<Clip> Mixer::looping() const {
     std::vector<Clip> clips;
     for (const Voice& voice : voices_) {

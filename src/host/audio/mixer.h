@@ -29,6 +29,8 @@ public:
     /// Once a frame.
     void advance();
     void set_paused(bool paused);
+    /// When a scene is left: every game has its own effects, and an evening of them all is some MiB.
+    void let_go_of_effects();
 
     /// The clips begun since the last call.
     std::vector<Clip> take_started() { return std::exchange(started_, {}); }

@@ -100,6 +100,18 @@ void Speaker::feed() {
         voice = voice->second.feed() ? std::next(voice) : voices_.erase(voice);
 }
 
+void Speaker::let_go_of_effects() {
+    std::erase_if(effects_, [&](const auto& entry) {
+        const ALuint buffer = entry.second;
+        const bool playing = std::ranges::any_of(voices_, [&](const auto& voice) {
+            return static_cast<ALuint>(source_value(voice.second.source, AL_BUFFER)) == buffer;
+        });
+        if (!playing)
+            alDeleteBuffers(1, &buffer);
+        return !playing;
+    });
+}
+
 std::vector<float> Speaker::record(int count) {
     std::vector<float> samples(count);
     alcRenderSamplesSOFT(device_, samples.data(), count);

@@ -1,4 +1,5 @@
-// The OpenAL device. Effects are decoded once and kept; tunes are streamed.
+// The OpenAL device. Effects are decoded when first played and kept until their scene is left; tunes are
+// streamed.
 #pragma once
 
 #define AL_ALEXT_PROTOTYPES
@@ -34,6 +35,8 @@ public:
     void set_paused(bool paused) { paused ? alcDevicePauseSOFT(device_) : alcDeviceResumeSOFT(device_); }
     /// Tops up the streams and frees the voices that have ended.
     void feed();
+    /// The decoded effects that no voice plays.
+    void let_go_of_effects();
     std::vector<float> record(int count);
 
 private:

@@ -5,8 +5,8 @@
 namespace host::heap {
 namespace {
 
-constexpr int default_kept_free = 128 << 10;  // bytes: the heap's own default
-constexpr int kept_free_for_triangles = 4 << 10 << 10;
+constexpr int default_kept_free = 128 << 10;      // bytes: the heap's own default
+constexpr int kept_free_for_triangles = 4 << 20;  // bytes
 bool keeping_for_triangles = false;
 
 }  // namespace

@@ -5,14 +5,58 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <bit>
+#include <memory>
 #include <stdexcept>
 
 #include "host/device/assets.h"
 
 namespace host {
 namespace {
+
+/// A font file, read a piece at a time as glyphs are wanted. Mapped whole, every glyph looked up brought
+/// in the pages around it too, until the whole file stood in memory: 2 MB for the first font alone.
+class FontFile {
+public:
+    explicit FontFile(const std::filesystem::path& path)
+        : descriptor_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        struct stat status {};
+        if (descriptor_ < 0 || fstat(descriptor_, &status) != 0)
+            throw std::runtime_error("cannot read the font " + path.filename().string());
+        stream_.size = static_cast<unsigned long>(status.st_size);
+        stream_.descriptor.value = descriptor_;
+        stream_.read = &FontFile::read;
+    }
+    FontFile(const FontFile&) = delete;
+    ~FontFile() { close(descriptor_); }
+
+    FT_Stream stream() { return &stream_; }
+
+private:
+    /// A count of 0 asks whether the offset can be sought to, and wants 0 for yes.
+    static unsigned long read(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                              unsigned long count) {
+        if (count == 0)
+            return offset <= stream->size ? 0 : 1;
+        unsigned long done = 0;
+        while (done < count) {
+            const ssize_t got = pread(static_cast<int>(stream->descriptor.value), buffer + done, count - done,
+                                      static_cast<off_t>(offset + done));
+            if (got <= 0)
+                break;
+            done += static_cast<unsigned long>(got);
+        }
+        return done;
+    }
+
+    int descriptor_;
+    FT_StreamRec stream_{};
+};
 
 class Faces {
 public:
@@ -44,13 +88,20 @@ public:
 
 private:
     FT_Face face(size_t i) {
-        constexpr std::array files{"SmileySans-Oblique.ttf", "wqy-microhei.ttc"};
-        if (!faces_[i] &&
-            FT_New_Face(library_, (asset_root() / "fonts" / files[i]).c_str(), 0, &faces_[i]) != 0)
-            throw std::runtime_error(std::string{"cannot read the font "} + files[i]);
+        constexpr std::array names{"SmileySans-Oblique.ttf", "wqy-microhei.ttc"};
+        if (faces_[i])
+            return faces_[i];
+        files_[i] = std::make_unique<FontFile>(asset_root() / "fonts" / names[i]);
+        FT_Open_Args opening{};
+        opening.flags = FT_OPEN_STREAM;
+        opening.stream = files_[i]->stream();
+        if (FT_Open_Face(library_, &opening, 0, &faces_[i]) != 0)
+            throw std::runtime_error(std::string{"cannot read the font "} + names[i]);
         return faces_[i];
     }
 
+    // The files outlive the faces read from them, which the library closes.
+    std::array<std::unique_ptr<FontFile>, 2> files_;
     FT_Library library_ = nullptr;
     std::array<FT_Face, 2> faces_{};
 };

@@ -318,7 +318,10 @@ void Atlas::draw_ahead(Art art, const Region& region) {
     if (size.x <= static_cast<int>(region.size.x) || ahead_.contains(art.id()))
         return;
     ahead_.emplace(art.id(), Ahead{size, std::async(std::launch::async, [svg = art.svg(), size] {
-                                       return rasterise(svg, size.x, size.y);
+                                       Bitmap bitmap = rasterise(svg, size.x, size.y);
+                                       // What the rasteriser freed would stay until the next upload.
+                                       heap::give_back();
+                                       return bitmap;
                                    })});
 }
 

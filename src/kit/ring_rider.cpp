@@ -16,18 +16,10 @@ const Mesh& ring_mesh() {
     return mesh;
 }
 
-namespace {
-
-/// Beyond this many world units (at a size of 1) a rider is a few dozen pixels tall, and is drawn with
-/// fewer sides.
-constexpr float coarse_from = 20;
-
 const Mesh& coarse_ring_mesh() {
     static const Mesh mesh = MeshBuilder{}.ring({}, ring_radius, ring_thickness, 12, 6).finish();
     return mesh;
 }
-
-}  // namespace
 
 Label& add_name_tag(Object& parent, std::string_view text, float height, Rgba colour) {
     Object& tag = parent.add_child("NameTag", Vec3{0, height, 0});
@@ -45,11 +37,11 @@ RingRider add_ring_rider(Object& parent, std::string object_name, const RingRide
         ring_mesh(), Material{.colour = def.ring, .outline = 0.025f, .pattern = "kit/ring_stripes"});
 
     ring.far_mesh = coarse_ring_mesh();
-    ring.far_from = coarse_from * def.size;
+    ring.far_from = coarse_rider_from * def.size;
 
     // Sitting, so that the legs hang over the front of the ring.
     Figure3D& figure = add_figure3d(root, def.figure, 0.95f * def.size, Vec3{0, -0.12f, -0.1f} * def.size);
-    figure.draw_coarse_from(coarse_from * def.size);
+    figure.draw_coarse_from(coarse_rider_from * def.size);
     Animation& animation = root.add<Animation>();
     animation.add("sit", clip(figure, moves::sit)).add("glide", clip(figure, moves::glide));
     animation.add("cheer", clip(figure, moves::cheer)).play("sit");

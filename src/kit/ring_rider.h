@@ -32,5 +32,11 @@ host::Label& add_name_tag(host::Object& parent, std::string_view text, float hei
 
 /// The swim ring alone, white for a material colour to tint: lies flat, `size` across.
 const host::Mesh& ring_mesh();
+/// The same with fewer sides, for a rider farther than `coarse_rider_from` (at a size of 1) from the camera.
+const host::Mesh& coarse_ring_mesh();
+
+/// Beyond this many world units (at a size of 1) a rider is a few dozen pixels tall, and is drawn with
+/// fewer sides.
+inline constexpr float coarse_rider_from = 20;
 
 }  // namespace kit

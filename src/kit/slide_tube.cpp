@@ -101,8 +101,15 @@ Mesh slide_mesh(const Rings& fine, const TubeDef& def, bool coarse) {
             const Vec3 out = normalized(near.out[middle] + far.out[middle]);
             quad(at(near, across, def.radius), at(far, across, def.radius), at(far, across + 1, def.radius),
                  at(near, across + 1, def.radius), -out, colour_over(i, across, rolls[middle]));
-            quad(at(near, across, outer), at(far, across, outer), at(far, across + 1, outer),
-                 at(near, across + 1, outer), out, def.outside);
+        }
+        // The outside is all one colour: far away, a cell of it spans two of the inside's.
+        const int outside_step = coarse && def.sides % 2 == 0 ? 2 : 1;
+        for (int across = 0; across < def.sides; across += outside_step) {
+            const int middle = outside_step == 2 ? across + 1 : def.sides + 1 + across;
+            const Vec3 out = normalized(near.out[middle] + far.out[middle]);
+            const int next = across + outside_step;
+            quad(at(near, across, outer), at(far, across, outer), at(far, next, outer), at(near, next, outer),
+                 out, def.outside);
         }
         // The two lips along the top edges, each with an ink line along the inside.
         for (int rim = 0; rim < 2; ++rim) {

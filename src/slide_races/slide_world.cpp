@@ -77,20 +77,29 @@ void add_obstacles(Object& world, const SlideLevel& level) {
     }
 }
 
+/// A column from under the sea to the plate that the slide rests on. Its ends are never seen, and are left
+/// out.
+Mesh pillar_mesh(int sides) {
+    const std::array<Vec2, 2> column{{{0.5f, 0}, {0.5f, 1}}};
+    return MeshBuilder{}
+        .paint(kit::snow.base)
+        .lathe({}, column, sides)
+        .paint(kit::grey.base)
+        .cylinder({0, 0.98f, 0}, {0, 1, 0}, 0.8f, 0.8f, sides)
+        .finish();
+}
+
 void add_pillars(Object& world, const SlideLevel& level) {
-    static const Mesh pillar = MeshBuilder{}
-                                   .paint(kit::snow.base)
-                                   .cylinder({0, 0, 0}, {0, 1, 0}, 0.5f, 0.5f, 8)
-                                   .paint(kit::grey.base)
-                                   .cylinder({0, 0.98f, 0}, {0, 1, 0}, 0.8f, 0.8f, 8)
-                                   .finish();
+    static const Mesh pillar = pillar_mesh(8), far_pillar = pillar_mesh(6);
     constexpr float spacing = 55;
     Object& pillars = world.add_child("Pillars");
     for (float at = 20; at < level.slide_end - 10; at += spacing) {
         const Vec3 under = kit::tube_wall(*level.spline, at, 0, level.tube.radius + level.tube.wall);
         Object& column = pillars.add_child("Pillar", Vec3{under.x, sea_level - 1, under.z});
         column.set_local_scale(Vec3{1, under.y - sea_level + 1, 1});
-        column.add<Model>(pillar, Material{.outline = 0.03f});
+        Model& model = column.add<Model>(pillar, Material{.outline = 0.03f});
+        model.far_mesh = far_pillar;
+        model.far_from = props_far_from;
     }
 }
 

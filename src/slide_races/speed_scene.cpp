@@ -20,47 +20,63 @@ const std::vector<Rgba> hair_colours{rgb(0x3b2a20), rgb(0x6b3d1f), rgb(0xe8a01c)
 const std::vector<Rgba> ring_colours{kit::yellow.base, kit::red.base,    kit::blue.base, kit::green.base,
                                      kit::orange.base, kit::violet.base, kit::cyan.base, kit::pink.base};
 
-Mesh boy_hair() {
+/// Farther than this from the camera, a rider is drawn with fewer sides.
+constexpr float coarse_from = kit::coarse_rider_from * rider_size;
+
+/// `sides` of the cap; 8 is as coarse as the head's own far mesh.
+Mesh boy_hair(int sides) {
     const float r = kit::body::head_radius;
     return MeshBuilder{}
-        .sphere({0, 0.07f, -0.02f}, {r * 1.06f, r * 0.8f, r * 1.08f}, 12)
+        .sphere({0, 0.07f, -0.02f}, {r * 1.06f, r * 0.8f, r * 1.08f}, sides)
         .box({0, r * 0.75f, r * 0.55f}, {r * 1.2f, r * 0.35f, r * 0.5f})
         .finish();
 }
 
-Mesh girl_hair() {
+Mesh girl_hair(int sides) {
     const float r = kit::body::head_radius;
     MeshBuilder hair;
-    hair.sphere({0, 0.06f, -0.04f}, {r * 1.1f, r * 0.85f, r * 1.12f}, 12);
+    hair.sphere({0, 0.06f, -0.04f}, {r * 1.1f, r * 0.85f, r * 1.12f}, sides);
     for (const float side : {-1.0f, 1.0f})
         hair.limb({side * r * 0.95f, 0.02f, -0.06f}, {side * r * 1.3f, -r * 1.1f, -0.1f}, r * 0.32f,
-                  r * 0.22f, 8);
+                  r * 0.22f, sides * 2 / 3);
     return hair.finish();
+}
+
+Model& add_coarse_far(Model& model, Mesh far_mesh) {
+    model.far_mesh = std::move(far_mesh);
+    model.far_from = coarse_from;
+    return model;
 }
 
 /// A boy or a girl, sitting, whose colours are drawn when it starts.
 Template rider_model(bool girl) {
-    return {girl ? "Women" : "Man", [girl](Object& model) {
-                model.tag = girl ? "Women" : "Man";
-                kit::Figure3D& figure = kit::add_figure3d(model, kit::white, 0.95f * rider_size,
-                                                          Vec3{0, -0.12f, -0.1f} * rider_size);
-                kit::perform(figure, kit::moves::sit);
-                figure.draw_coarse_from(20 * rider_size);
-                static const Mesh boy = boy_hair(), girl_mesh = girl_hair();
-                ColorChangerChar& colours = model.add<ColorChangerChar>();
-                colours.figure = figure;
-                colours.hair = figure.head().add_child("Hair").add<Model>(girl ? girl_mesh : boy,
-                                                                          Material{.outline = 0.02f});
-                if (girl) {
-                    static const Mesh skirt =
-                        MeshBuilder{}.cylinder({0, 0.28f, 0}, {0, 0.45f, 0}, 0.2f, 0.14f, 12).finish();
-                    colours.skirt =
-                        figure.object().add_child("Skirt").add<Model>(skirt, Material{.outline = 0.02f});
-                }
-                colours.HairColor = hair_colours;
-                colours.ClothesColor = clothes_colours;
-                colours.BodyColor = skin_colours;
-            }};
+    return {
+        girl ? "Women" : "Man", [girl](Object& model) {
+            model.tag = girl ? "Women" : "Man";
+            kit::Figure3D& figure =
+                kit::add_figure3d(model, kit::white, 0.95f * rider_size, Vec3{0, -0.12f, -0.1f} * rider_size);
+            kit::perform(figure, kit::moves::sit);
+            figure.draw_coarse_from(coarse_from);
+            static const Mesh boy = boy_hair(12), girl_mesh = girl_hair(12);
+            static const Mesh far_boy = boy_hair(8), far_girl = girl_hair(8);
+            ColorChangerChar& colours = model.add<ColorChangerChar>();
+            colours.figure = figure;
+            colours.hair = add_coarse_far(figure.head().add_child("Hair").add<Model>(
+                                              girl ? girl_mesh : boy, Material{.outline = 0.02f}),
+                                          girl ? far_girl : far_boy);
+            if (girl) {
+                const auto skirt_mesh = [](int sides) {
+                    return MeshBuilder{}.cylinder({0, 0.28f, 0}, {0, 0.45f, 0}, 0.2f, 0.14f, sides).finish();
+                };
+                static const Mesh skirt = skirt_mesh(12), far_skirt = skirt_mesh(8);
+                colours.skirt = add_coarse_far(
+                    figure.object().add_child("Skirt").add<Model>(skirt, Material{.outline = 0.02f}),
+                    far_skirt);
+            }
+            colours.HairColor = hair_colours;
+            colours.ClothesColor = clothes_colours;
+            colours.BodyColor = skin_colours;
+        }};
 }
 
 /// Root (follower, body, finish) → pivot → ring → spray, name, model.
@@ -82,9 +98,14 @@ SpeedRider add_rider(const SlideLevel& level, std::string name, double percent, 
     Object& pivot = root.add_child("Pivot");
     Object& ring =
         pivot.add_child("Ring", Vec3{0, -level.tube.radius + rider_clearance + 0.13f * rider_size, 0});
-    static const Mesh hoop =
-        MeshBuilder{}.place(glm::scale(Mat4{1}, Vec3{rider_size})).append(*kit::ring_mesh()).finish();
-    ring.add<Model>(hoop, Material{.colour = ring_colour, .outline = 0.025f, .pattern = "kit/ring_stripes"});
+    const auto sized = [](const Mesh& mesh) {
+        return MeshBuilder{}.place(glm::scale(Mat4{1}, Vec3{rider_size})).append(*mesh).finish();
+    };
+    static const Mesh hoop = sized(kit::ring_mesh()), far_hoop = sized(kit::coarse_ring_mesh());
+    add_coarse_far(
+        ring.add<Model>(hoop,
+                        Material{.colour = ring_colour, .outline = 0.025f, .pattern = "kit/ring_stripes"}),
+        far_hoop);
 
     Object& wake = ring.add_child("Spray", Vec3{0, 0, -0.5f});
     wake.add<Particles>(ParticleDef{.art = "kit/drop",

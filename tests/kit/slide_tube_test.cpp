@@ -16,42 +16,48 @@ Corner corner_of(const MeshVertex& vertex) {
     return {vertex.position.x, vertex.position.y, vertex.position.z};
 }
 
+/// The inside cells of a slide whose inside is all stripes, in the order they were laid: a cross-section's
+/// cells from one rim to the other, then the next cross-section's.
+std::vector<const MeshVertex*> inside_cells(const MeshData& mesh, const kit::TubeDef& def) {
+    std::vector<const MeshVertex*> cells;
+    for (size_t quad = 0; quad * 4 < mesh.vertices.size(); ++quad) {
+        const MeshVertex& first = mesh.vertices[quad * 4];
+        if (std::ranges::find(def.stripes, first.colour) != def.stripes.end())
+            cells.push_back(&first);
+    }
+    return cells;
+}
+
 TEST(SlideTube, TheCoarseSlideKeepsEveryStripeWhereTheFineOneHasIt) {
     const std::vector<Vec3> points{{0, 0, 0}, {0, -5, 40}, {30, -12, 80}, {60, -20, 90}, {90, -26, 60}};
     const Spline spline{points};
     kit::TubeDef def;
-    def.water_band = 0;                          // all stripes, which the coarse cells must keep exactly
-    const int quads_a_ring = 2 * def.sides + 4;  // inside and outside, then the lips
+    def.water_band = 0;  // all stripes, which the coarse cells must keep exactly
+    const size_t sides = def.sides;
 
     // Stretches that start on an odd and on an even cross-section.
     for (const auto& [from, to] : {std::pair{12.5f, 57.5f}, std::pair{5.0f, 50.0f}, std::pair{0.0f, 3.0f}}) {
         const Mesh fine = kit::tube_mesh(spline, def, from, to);
         const Mesh coarse = kit::coarse_tube_mesh(spline, def, from, to);
-        EXPECT_LT(coarse->vertices.size(), fine->vertices.size() * 0.6 + 4 * quads_a_ring) << from;
+        EXPECT_LT(coarse->vertices.size(), fine->vertices.size() * 0.6 + 4 * (2 * sides + 4)) << from;
 
         // The inside cells of the coarse slide, by their first corner.
         std::map<Corner, std::uint32_t> coarse_cells;
-        for (size_t quad = 0; quad * 4 < coarse->vertices.size(); ++quad) {
-            if (quad % quads_a_ring < 2 * static_cast<size_t>(def.sides) && quad % 2 == 0)
-                coarse_cells.emplace(corner_of(coarse->vertices[quad * 4]),
-                                     coarse->vertices[quad * 4].colour.hex());
-        }
+        for (const MeshVertex* cell : inside_cells(*coarse, def))
+            coarse_cells.emplace(corner_of(*cell), cell->colour.hex());
         // Each fine inside cell has the colour of the coarse cell it lies in.
-        std::vector<std::uint32_t> covering(def.sides);
+        const std::vector<const MeshVertex*> fine_cells = inside_cells(*fine, def);
+        ASSERT_EQ(fine_cells.size() % sides, 0u);
+        std::vector<std::uint32_t> covering(sides);
         int kept = 0;
-        for (size_t quad = 0; quad * 4 < fine->vertices.size(); ++quad) {
-            const size_t in_ring = quad % quads_a_ring;
-            if (in_ring >= 2 * static_cast<size_t>(def.sides) || in_ring % 2 != 0)
-                continue;
-            const MeshVertex& first = fine->vertices[quad * 4];
-            const size_t across = in_ring / 2;
-            if (const auto cell = coarse_cells.find(corner_of(first)); cell != coarse_cells.end()) {
+        for (size_t i = 0; i < fine_cells.size(); ++i) {
+            const size_t across = i % sides;
+            if (const auto cell = coarse_cells.find(corner_of(*fine_cells[i])); cell != coarse_cells.end()) {
                 covering[across] = cell->second;
                 ++kept;
             }
-            ASSERT_TRUE(quad >= static_cast<size_t>(quads_a_ring) || kept > 0)
-                << "the first cross-section is kept";
-            EXPECT_EQ(first.colour.hex(), covering[across]) << "a stripe moved, from " << from;
+            ASSERT_TRUE(i >= sides || kept > 0) << "the first cross-section is kept";
+            EXPECT_EQ(fine_cells[i]->colour.hex(), covering[across]) << "a stripe moved, from " << from;
         }
         EXPECT_EQ(kept, static_cast<int>(coarse_cells.size())) << from;
     }

@@ -95,6 +95,7 @@ void ModelPass::prepare(const Camera& camera, const View& view, const std::vecto
     haze_ = camera.haze;
     eye_ = camera.object().position();
     light_ = normalized(camera.light);
+    uniforms_set_.fill(false);
     items_.clear();
 
     const Mat4 rows = glm::transpose(view.to_clip);
@@ -182,6 +183,9 @@ void ModelPass::use_program(Shading shading) {
     if (!program)
         program.emplace(defines[shading], vertex_shader, fragment_shader);
     program->use();
+    // The same for every call of a frame: the driver would look each up and check it anew.
+    if (std::exchange(uniforms_set_[shading], true))
+        return;
     program->set("to_clip", to_clip_);
     program->set("eye", Vec4{eye_, 1});
     program->set("light", Vec4{light_, 0});

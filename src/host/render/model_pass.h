@@ -56,6 +56,7 @@ private:
     void bind_pattern(Art art);
 
     std::array<std::optional<gl::Program>, shading_count> programs_;
+    std::array<bool, shading_count> uniforms_set_{};  ///< this frame
     std::map<const MeshData*, Uploaded> meshes_;
     std::map<int, gl::Texture> patterns_;
     gl::Buffer copy_buffer_;

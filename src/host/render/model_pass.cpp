@@ -204,12 +204,13 @@ void ModelPass::bind_mesh(const Mesh& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh->indices.size() * sizeof(std::uint32_t), mesh->indices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, uploaded.vertices);
-    glBufferData(GL_ARRAY_BUFFER, mesh->vertices.size() * sizeof(MeshVertex), mesh->vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, mesh->vertices.size() * sizeof(PackedVertex), mesh->vertices.data(),
                  GL_STATIC_DRAW);
-    gl::attribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
-    gl::attribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-    gl::attribute(2, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, colour));
-    gl::attribute(3, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    constexpr GLsizei stride = sizeof(PackedVertex);
+    gl::attribute(0, 3, GL_FLOAT, stride, offsetof(PackedVertex, position));
+    gl::attribute(1, 4, GL_INT_2_10_10_10_REV, stride, offsetof(PackedVertex, packed_normal));
+    gl::attribute(2, 4, GL_UNSIGNED_BYTE, stride, offsetof(PackedVertex, packed_colour));
+    gl::attribute(3, 2, GL_FLOAT, stride, offsetof(PackedVertex, uv));
 
     glBindBuffer(GL_ARRAY_BUFFER, copy_buffer_);
     constexpr GLuint first_copy_input = 4;

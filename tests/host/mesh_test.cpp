@@ -43,6 +43,15 @@ TEST(Mesh, ABuiltBoxFacesOutwardWithItsPaintAndAnAppendedCopyKeepsBoth) {
     }
 }
 
+TEST(Mesh, AMeshOfMoreCornersThanTwoBytesNameIsRefusedRatherThanWrapped) {
+    const auto flat = [](int column, int row) { return MeshVertex{.position = {column, 0, row}}; };
+    const Mesh largest = MeshBuilder{}.grid(255, 255, flat).finish();
+    ASSERT_EQ(largest->vertices.size(), 65536u);
+    EXPECT_EQ(*std::ranges::max_element(largest->indices), 65535);
+    EXPECT_EQ(largest->vertices[largest->indices.back()].position, (Vec3{255, 0, 255}));
+    EXPECT_THROW(MeshBuilder{}.grid(256, 255, flat), std::length_error);
+}
+
 std::uint32_t hex_at(const Bitmap& bitmap, Vec2 screen) {
     const size_t at = (static_cast<size_t>(bitmap.height - 1 - static_cast<int>(screen.y)) * bitmap.width +
                        static_cast<size_t>(screen.x)) *

@@ -1,6 +1,8 @@
 #include "host/render/mesh.h"
 
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include <glm/matrix.hpp>
 
@@ -61,6 +63,8 @@ MeshBuilder& MeshBuilder::within(const Mat4& matrix, const std::function<void()>
 }
 
 std::uint32_t MeshBuilder::add(MeshVertex vertex) {
+    if (data_.vertices.size() > std::numeric_limits<MeshIndex>::max())
+        throw std::length_error("a mesh of more than 65,536 corners");
     data_.vertices.emplace_back(MeshVertex{transform_point(matrix_, vertex.position),
                                            normalized(normal_matrix_ * vertex.normal),
                                            vertex.colour * colour_, vertex.uv});
@@ -74,7 +78,8 @@ void MeshBuilder::join(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         return;
     if (glm::dot(face, at[a].normal() + at[b].normal() + at[c].normal()) < 0)
         std::swap(b, c);
-    data_.indices.insert(data_.indices.end(), {a, b, c});
+    data_.indices.insert(data_.indices.end(),
+                         {static_cast<MeshIndex>(a), static_cast<MeshIndex>(b), static_cast<MeshIndex>(c)});
 }
 
 MeshBuilder& MeshBuilder::triangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {

@@ -21,8 +21,8 @@ struct MeshVertex {
     Vec2 uv;
 };
 
-/// A corner as a mesh keeps it, and the driver too: 28 bytes rather than 48. The uv stays in floats, as a
-/// pattern repeats many times along a slide or across the ground, where halves would shift it.
+/// A corner as a mesh keeps it, and the driver too: 28 bytes, where the builder's takes 48. The uv stays in
+/// floats, as a pattern repeats many times along a slide or across the ground, where halves would shift it.
 struct PackedVertex {
     Vec3 position;
     /// x, y and z in ten signed bits each, from -511 to 511 (the driver reads -1 to 1), and two bits unused.
@@ -40,9 +40,14 @@ struct PackedVertex {
 };
 static_assert(sizeof(PackedVertex) == 28);
 
+/// A mesh holds up to 65,536 corners, so that each corner of a triangle is named in two bytes; the builder
+/// throws past that. Meshes here hold a few thousand: a bigger thing is built in pieces, which are also
+/// left out of view one at a time.
+using MeshIndex = std::uint16_t;
+
 struct MeshData {
     std::vector<PackedVertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<MeshIndex> indices;
     Vec3 centre;  ///< of a sphere around it
     float radius = 0;
 };

@@ -12,17 +12,18 @@ using namespace host;
 
 using Corner = std::tuple<float, float, float>;
 
-Corner corner_of(const MeshVertex& vertex) {
+Corner corner_of(const PackedVertex& vertex) {
     return {vertex.position.x, vertex.position.y, vertex.position.z};
 }
 
 /// The inside cells of a slide whose inside is all stripes, in the order they were laid: a cross-section's
 /// cells from one rim to the other, then the next cross-section's.
-std::vector<const MeshVertex*> inside_cells(const MeshData& mesh, const kit::TubeDef& def) {
-    std::vector<const MeshVertex*> cells;
+std::vector<const PackedVertex*> inside_cells(const MeshData& mesh, const kit::TubeDef& def) {
+    std::vector<const PackedVertex*> cells;
     for (size_t quad = 0; quad * 4 < mesh.vertices.size(); ++quad) {
-        const MeshVertex& first = mesh.vertices[quad * 4];
-        if (std::ranges::find(def.stripes, first.colour) != def.stripes.end())
+        const PackedVertex& first = mesh.vertices[quad * 4];
+        const std::uint32_t hex = first.colour().hex();
+        if (std::ranges::any_of(def.stripes, [&](Rgba stripe) { return stripe.hex() == hex; }))
             cells.push_back(&first);
     }
     return cells;
@@ -43,10 +44,10 @@ TEST(SlideTube, TheCoarseSlideKeepsEveryStripeWhereTheFineOneHasIt) {
 
         // The inside cells of the coarse slide, by their first corner.
         std::map<Corner, std::uint32_t> coarse_cells;
-        for (const MeshVertex* cell : inside_cells(*coarse, def))
-            coarse_cells.emplace(corner_of(*cell), cell->colour.hex());
+        for (const PackedVertex* cell : inside_cells(*coarse, def))
+            coarse_cells.emplace(corner_of(*cell), cell->colour().hex());
         // Each fine inside cell has the colour of the coarse cell it lies in.
-        const std::vector<const MeshVertex*> fine_cells = inside_cells(*fine, def);
+        const std::vector<const PackedVertex*> fine_cells = inside_cells(*fine, def);
         ASSERT_EQ(fine_cells.size() % sides, 0u);
         std::vector<std::uint32_t> covering(sides);
         int kept = 0;
@@ -57,7 +58,7 @@ TEST(SlideTube, TheCoarseSlideKeepsEveryStripeWhereTheFineOneHasIt) {
                 ++kept;
             }
             ASSERT_TRUE(i >= sides || kept > 0) << "the first cross-section is kept";
-            EXPECT_EQ(fine_cells[i]->colour.hex(), covering[across]) << "a stripe moved, from " << from;
+            EXPECT_EQ(fine_cells[i]->colour().hex(), covering[across]) << "a stripe moved, from " << from;
         }
         EXPECT_EQ(kept, static_cast<int>(coarse_cells.size())) << from;
     }

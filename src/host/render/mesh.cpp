@@ -1,8 +1,48 @@
 #include "host/render/mesh.h"
 
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
 #include <glm/matrix.hpp>
 
 namespace host {
+namespace {
+
+constexpr float normal_steps = 511;
+
+std::uint32_t ten_bits(float value) {
+    const auto step = static_cast<std::int32_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * normal_steps));
+    return static_cast<std::uint32_t>(step) & 0x3ff;
+}
+
+float from_ten_bits(std::uint32_t bits) {
+    // The top bit of the ten is the sign.
+    const auto step = static_cast<std::int32_t>(bits & 0x3ff) - (bits & 0x200 ? 0x400 : 0);
+    return std::max(static_cast<float>(step) / normal_steps, -1.0f);
+}
+
+}  // namespace
+
+PackedVertex::PackedVertex(const MeshVertex& vertex)
+    : position{vertex.position},
+      packed_normal{ten_bits(vertex.normal.x) | ten_bits(vertex.normal.y) << 10 |
+                    ten_bits(vertex.normal.z) << 20},
+      packed_colour{static_cast<std::uint8_t>(Rgba::byte(vertex.colour.r)),
+                    static_cast<std::uint8_t>(Rgba::byte(vertex.colour.g)),
+                    static_cast<std::uint8_t>(Rgba::byte(vertex.colour.b)),
+                    static_cast<std::uint8_t>(Rgba::byte(vertex.colour.a))},
+      uv{vertex.uv} {}
+
+Vec3 PackedVertex::normal() const {
+    return {from_ten_bits(packed_normal), from_ten_bits(packed_normal >> 10),
+            from_ten_bits(packed_normal >> 20)};
+}
+
+Rgba PackedVertex::colour() const {
+    return {packed_colour[0] / 255.0f, packed_colour[1] / 255.0f, packed_colour[2] / 255.0f,
+            packed_colour[3] / 255.0f};
+}
 
 MeshBuilder& MeshBuilder::paint(Rgba colour) {
     colour_ = colour;
@@ -23,9 +63,11 @@ MeshBuilder& MeshBuilder::within(const Mat4& matrix, const std::function<void()>
 }
 
 std::uint32_t MeshBuilder::add(MeshVertex vertex) {
-    data_.vertices.push_back({transform_point(matrix_, vertex.position),
-                              normalized(normal_matrix_ * vertex.normal), vertex.colour * colour_,
-                              vertex.uv});
+    if (data_.vertices.size() > std::numeric_limits<MeshIndex>::max())
+        throw std::length_error("a mesh of more than 65,536 corners");
+    data_.vertices.emplace_back(MeshVertex{transform_point(matrix_, vertex.position),
+                                           normalized(normal_matrix_ * vertex.normal),
+                                           vertex.colour * colour_, vertex.uv});
     return data_.vertices.size() - 1;
 }
 
@@ -34,9 +76,10 @@ void MeshBuilder::join(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     const Vec3 face = glm::cross(at[b].position - at[a].position, at[c].position - at[a].position);
     if (glm::dot(face, face) < 1e-14f)
         return;
-    if (glm::dot(face, at[a].normal + at[b].normal + at[c].normal) < 0)
+    if (glm::dot(face, at[a].normal() + at[b].normal() + at[c].normal()) < 0)
         std::swap(b, c);
-    data_.indices.insert(data_.indices.end(), {a, b, c});
+    data_.indices.insert(data_.indices.end(),
+                         {static_cast<MeshIndex>(a), static_cast<MeshIndex>(b), static_cast<MeshIndex>(c)});
 }
 
 MeshBuilder& MeshBuilder::triangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
@@ -138,8 +181,8 @@ MeshBuilder& MeshBuilder::limb(Vec3 from, Vec3 to, float from_radius, float to_r
 
 MeshBuilder& MeshBuilder::append(const MeshData& mesh) {
     const std::uint32_t first = data_.vertices.size();
-    for (const MeshVertex& vertex : mesh.vertices)
-        add(vertex);
+    for (const PackedVertex& vertex : mesh.vertices)
+        add(vertex.unpacked());
     for (size_t i = 0; i < mesh.indices.size(); i += 3)
         join(first + mesh.indices[i], first + mesh.indices[i + 1], first + mesh.indices[i + 2]);
     return *this;
@@ -148,12 +191,12 @@ MeshBuilder& MeshBuilder::append(const MeshData& mesh) {
 Mesh MeshBuilder::finish() {
     Vec3 low{1e30f};
     Vec3 high{-1e30f};
-    for (const MeshVertex& vertex : data_.vertices) {
+    for (const PackedVertex& vertex : data_.vertices) {
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
     }
     data_.centre = (low + high) / 2.0f;
-    for (const MeshVertex& vertex : data_.vertices)
+    for (const PackedVertex& vertex : data_.vertices)
         data_.radius = std::max(data_.radius, glm::distance(vertex.position, data_.centre));
     // Grown a shape at a time, the lists hold some 40 % more than they use, for as long as the mesh lives.
     data_.vertices.shrink_to_fit();

@@ -1,6 +1,8 @@
 // Meshes, made in code.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -11,6 +13,7 @@
 
 namespace host {
 
+/// A corner as it is given to the builder.
 struct MeshVertex {
     Vec3 position;
     Vec3 normal{0, 1, 0};
@@ -18,9 +21,33 @@ struct MeshVertex {
     Vec2 uv;
 };
 
+/// A corner as a mesh keeps it, and the driver too: 28 bytes, where the builder's takes 48. The uv stays in
+/// floats, as a pattern repeats many times along a slide or across the ground, where halves would shift it.
+struct PackedVertex {
+    Vec3 position;
+    /// x, y and z in ten signed bits each, from -511 to 511 (the driver reads -1 to 1), and two bits unused.
+    std::uint32_t packed_normal = 0;
+    /// Red, green, blue and alpha, 0 to 255.
+    std::array<std::uint8_t, 4> packed_colour{};
+    Vec2 uv;
+
+    PackedVertex() = default;
+    explicit PackedVertex(const MeshVertex& vertex);
+
+    Vec3 normal() const;
+    Rgba colour() const;
+    MeshVertex unpacked() const { return {position, normal(), colour(), uv}; }
+};
+static_assert(sizeof(PackedVertex) == 28);
+
+/// A mesh holds up to 65,536 corners, so that each corner of a triangle is named in two bytes; the builder
+/// throws past that. Meshes here hold a few thousand: a bigger thing is built in pieces, which are also
+/// left out of view one at a time.
+using MeshIndex = std::uint16_t;
+
 struct MeshData {
-    std::vector<MeshVertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<PackedVertex> vertices;
+    std::vector<MeshIndex> indices;
     Vec3 centre;  ///< of a sphere around it
     float radius = 0;
 };

@@ -8,6 +8,7 @@ namespace host {
 namespace {
 
 constexpr Rgba ink = rgb(0x232946);
+static_assert(std::is_same_v<MeshIndex, std::uint16_t>, "drawn as GL_UNSIGNED_SHORT");
 
 /// The next mipmap level: each pixel the mean of the two by two beneath it (of the edge, at an odd size).
 Bitmap half_size(const Bitmap& bitmap) {
@@ -173,7 +174,7 @@ void ModelPass::draw_copies(const Item& first, const std::vector<Copy>& copies) 
     bind_mesh(*first.mesh);
     glBindBuffer(GL_ARRAY_BUFFER, copy_buffer_);
     glBufferData(GL_ARRAY_BUFFER, copies.size() * sizeof(Copy), copies.data(), GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, (*first.mesh)->indices.size(), GL_UNSIGNED_INT, nullptr,
+    glDrawElementsInstanced(GL_TRIANGLES, (*first.mesh)->indices.size(), GL_UNSIGNED_SHORT, nullptr,
                             copies.size());
 }
 
@@ -201,15 +202,16 @@ void ModelPass::bind_mesh(const Mesh& mesh) {
 
     uploaded.mesh = mesh;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uploaded.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh->indices.size() * sizeof(std::uint32_t), mesh->indices.data(),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh->indices.size() * sizeof(MeshIndex), mesh->indices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, uploaded.vertices);
-    glBufferData(GL_ARRAY_BUFFER, mesh->vertices.size() * sizeof(MeshVertex), mesh->vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, mesh->vertices.size() * sizeof(PackedVertex), mesh->vertices.data(),
                  GL_STATIC_DRAW);
-    gl::attribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
-    gl::attribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-    gl::attribute(2, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, colour));
-    gl::attribute(3, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    constexpr GLsizei stride = sizeof(PackedVertex);
+    gl::attribute(0, 3, GL_FLOAT, stride, offsetof(PackedVertex, position));
+    gl::attribute(1, 4, GL_INT_2_10_10_10_REV, stride, offsetof(PackedVertex, packed_normal));
+    gl::attribute(2, 4, GL_UNSIGNED_BYTE, stride, offsetof(PackedVertex, packed_colour));
+    gl::attribute(3, 2, GL_FLOAT, stride, offsetof(PackedVertex, uv));
 
     glBindBuffer(GL_ARRAY_BUFFER, copy_buffer_);
     constexpr GLuint first_copy_input = 4;

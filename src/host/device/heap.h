@@ -6,8 +6,8 @@ namespace host::heap {
 
 /// Before any thread starts.
 void set_up();
-/// Frames of many triangles make the software driver take and free a few MiB of blocks each: while they
-/// are drawn, the heap keeps those rather than give them back and fault them in again every frame.
+/// After each frame. Frames of many triangles make the software driver take and free a few MiB of blocks
+/// each: while they are drawn, the heap keeps those rather than give them back and fault them in again.
 void set_for_triangles(bool many);
 /// Gives back all that is free, as when a scene is left.
 void give_back();

@@ -22,12 +22,12 @@ int Renderer::draw() {
     if (Camera::main)
         draw_world(*Camera::main);
     const bool drew_models = Camera::main && !gatherer_.models.empty();
-    heap::set_for_triangles(drew_models);
     // The driver keeps its code for every state a program was drawn in, some MiB after a few 3D scenes.
     if (new_scene && !drew_models)
         models_.let_go_of_programs();
     draw_canvases();
     calls_ += batch_.flush();
+    heap::set_for_triangles(drew_models);
     return calls_;
 }
 

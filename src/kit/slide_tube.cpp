@@ -19,15 +19,15 @@ Rgba cell_colour(const TubeDef& def, int along, int across, float roll) {
     return def.stripes[stripe];
 }
 
-/// The fine cross-sections of the slide from `from` to `to`, `step` apart.
+/// The cross-sections of the slide from `from` to `to`, some `step` apart.
 struct Rings {
     std::vector<Spline::Frame> frames;
     int first;  ///< the number of the first along the whole slide
 };
 
-Rings rings_of(const Spline& spline, const TubeDef& def, float from, float to) {
-    const int count = std::max(1, static_cast<int>(std::ceil((to - from) / def.step)));
-    Rings rings{{}, static_cast<int>(from / def.step)};
+Rings rings_of(const Spline& spline, float step, float from, float to) {
+    const int count = std::max(1, static_cast<int>(std::ceil((to - from) / step)));
+    Rings rings{{}, static_cast<int>(from / step)};
     rings.frames.reserve(count + 1);
     for (int i = 0; i <= count; ++i)
         rings.frames.push_back(spline.at_distance(lerp(from, to, static_cast<float>(i) / count)));
@@ -161,21 +161,18 @@ Vec3 tube_wall(const Spline& spline, float distance, float roll, float radius) {
 }
 
 Mesh tube_mesh(const Spline& spline, const TubeDef& def, float from, float to) {
-    return slide_mesh(rings_of(spline, def, from, to), def, false);
+    return slide_mesh(rings_of(spline, def.step, from, to), def, false);
 }
 
 Mesh coarse_tube_mesh(const Spline& spline, const TubeDef& def, float from, float to) {
-    return slide_mesh(rings_of(spline, def, from, to), def, true);
+    return slide_mesh(rings_of(spline, def.step, from, to), def, true);
 }
 
 Mesh tube_floor_mesh(const Spline& spline, const TubeDef& def, float from, float to) {
     constexpr int coarser = 2;  // than the drawn mesh, both along and across
-    const int rings = std::max(1, static_cast<int>(std::ceil((to - from) / (def.step * coarser))));
+    const std::vector<Spline::Frame> frames = rings_of(spline, def.step * coarser, from, to).frames;
+    const int rings = static_cast<int>(frames.size()) - 1;
     const int sides = std::max(2, def.sides / coarser);
-    std::vector<Spline::Frame> frames;
-    frames.reserve(rings + 1);
-    for (int ring = 0; ring <= rings; ++ring)
-        frames.push_back(spline.at_distance(lerp(from, to, static_cast<float>(ring) / rings)));
     return MeshBuilder{}
         .grid(sides, rings,
               [&](int across, int ring) {
@@ -195,7 +192,7 @@ Object& add_tube(Object& parent, const Spline& spline, const TubeDef& def, std::
         const float from = length * i / pieces;
         const float to = length * (i + 1) / pieces;
         Object& piece = holder.add_child(fmt::format("Piece{}", i));
-        Rings rings = rings_of(spline, def, from, to);
+        Rings rings = rings_of(spline, def.step, from, to);
         const bool coarse_far = def.coarse_from > 0;
         // Drawn without an outline, which would double the cost of the biggest thing on the screen: the
         // ink lines along the rims stand in for it.

@@ -37,9 +37,12 @@ private:
         float distance;
         bool outline;
 
+        /// What may share a draw call. Outlines are all drawn alike, whatever the material.
         auto kind() const {
             const Material& material = model->material;
-            return std::tuple{mesh->get(), outline, material.two_sided, material.pattern.id(), material.lit};
+            if (outline)
+                return std::tuple{mesh->get(), true, false, 0, false};
+            return std::tuple{mesh->get(), false, material.two_sided, material.pattern.id(), material.lit};
         }
     };
     struct Uploaded {

@@ -128,6 +128,7 @@ TEST(Atlas, PicturesOnAPageThatGrowsInTheMiddleOfAFrameStayWhole) {
     const auto shade_of = [](int i) { return 0x10 * (i + 1); };
     test::Fixture game{[&] {
         std::vector<Art> tiles;
+        tiles.reserve(count);
         for (int i = 0; i < count; ++i)
             tiles.push_back(Art::generated(fmt::format("test/tile {}", i), [&] {
                 return fmt::format(
@@ -135,8 +136,10 @@ TEST(Atlas, PicturesOnAPageThatGrowsInTheMiddleOfAFrameStayWhole) {
                     R"(<rect y="50" width="200" height="50" fill="#0000{:02x}"/></svg>)",
                     shade_of(i), shade_of(i));
             }));
+        constexpr int filler_count = 8;
         std::vector<Art> fillers;
-        for (int i = 0; i < 8; ++i)
+        fillers.reserve(filler_count);
+        for (int i = 0; i < filler_count; ++i)
             fillers.push_back(Art::generated(fmt::format("test/filler {}", i), [] {
                 return R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#808080"/></svg>)";
             }));

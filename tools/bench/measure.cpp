@@ -88,7 +88,8 @@ SceneDef reference_scene() {
 }
 
 std::pair<StartFigures, StartFigures> measure_starts(const std::string& flag, const std::string& other_flag) {
-    constexpr int runs = 5;
+    // The empty window alone moves by some 15 % from run to run, and a median of a few starts with it.
+    constexpr int runs = 15;
     std::array<std::vector<double>, 2> times;
     std::array<double, 2> memory{};
     for (int run = 0; run < runs; ++run) {

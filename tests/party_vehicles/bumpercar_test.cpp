@@ -15,6 +15,15 @@ public:
     BumperCarGameController& game() { return test::the<BumperCarGameController>(); }
     BallPlayerscript& car(Colour colour) { return game().Player[colour]->get<BallPlayerscript>(); }
 
+    /// Scores goals on each side in turn until it is out.
+    void knock_out(std::initializer_list<Colour> sides) {
+        for (const Colour side : sides) {
+            for (int goal = 0; goal < BumperCarGameController::starting_lives; ++goal)
+                game().Goal(side);
+            run_frames(3);
+        }
+    }
+
     /// Runs until the launcher has let a ball go, and takes it over.
     host::Body2D& ball_at(host::Vec2 position, host::Vec2 velocity) {
         game().timer = 100;
@@ -80,11 +89,7 @@ TEST_F(Bumpercar, BotsSeatedByAnotherNeedBotThanOneTakeNoPlaces) {
         party::saved::IsCups = 1;
         load("Bumpercar");
         wait(1.3);
-        for (const Colour out : {red, green, yellow}) {
-            for (int goal = 0; goal < BumperCarGameController::starting_lives; ++goal)
-                game().Goal(out);
-            run_frames(3);
-        }
+        knock_out({red, green, yellow});
         ASSERT_TRUE(game().IsGameOver);
         EXPECT_EQ(points(blue), 3);
         EXPECT_EQ(points(red), 0);
@@ -112,11 +117,7 @@ TEST_F(Bumpercar, SidesAtNoLivesGoOutOneAFrameRedFirst) {
 
 TEST_F(Bumpercar, ThreeHumansInATournamentScoreZeroOneAndThree) {
     start("Bumpercar", {.humans = 3, .bots = false, .tournament = true});
-    for (const Colour out : {green, red}) {
-        for (int goal = 0; goal < BumperCarGameController::starting_lives; ++goal)
-            game().Goal(out);
-        run_frames(3);
-    }
+    knock_out({green, red});
     ASSERT_TRUE(game().IsGameOver);
     EXPECT_EQ(points(blue), 3);
     EXPECT_EQ(points(red), 1);

@@ -338,12 +338,7 @@ void add_hud(Object& canvas, Global& global, ScoringSystem& score, FighterContro
             .on_click([menu] { load_scene(menu); })
             .object();
     score.ContinueButton->hide();
-    score.GetReward =
-        kit::add_button(canvas, "GetReward",
-                        {.text = "看视频", .icon = "kit/icons/video", .paint = kit::violet}, {{370, -250}})
-            .on_click([] { shell::service().CallVideo(shell::Service::video_for_coins); })
-            .object();
-    score.GetReward->hide();
+    score.GetReward = add_video_offer(canvas, {260, 96}, {{370, -250}}).object();
 }
 
 /// Shown when the human side wins: confetti over the arena.
@@ -356,6 +351,27 @@ void add_celebration(Object& camera) {
 }
 
 }  // namespace
+
+Button& add_video_offer(Object& canvas, Vec2 size, kit::Place place) {
+    Button& button = kit::add_button(
+        canvas, "GetReward",
+        {.text = "看视频", .icon = "kit/icons/video", .paint = kit::violet, .size = size}, place);
+    button.on_click([] { shell::service().CallVideo(shell::Service::video_for_coins); });
+    button.object().hide();
+    // The coins go to the hub's balance, which no duel screen shows.
+    kit::add_ribbon(button.object(), "Pays", fmt::format("+{} 大厅金币", shell::Service::video_coins),
+                    {200, 40}, kit::yellow, {{0, 12}, anchor::top});
+
+    Object& notice = kit::add_page(canvas, "HubCoinsNotice");
+    notice.add<HubCoinsNotice>();
+    Label& text = kit::add_pill(notice, "Pill", "", {500, 76}, {{0, 40}});
+    text.object().set_local_position(Vec2{24, 0});
+    Object& pill = *text.object().parent();
+    kit::add_image(pill, "Icon", "kit/coin", 58, {{34, 0}, anchor::left});
+    pill.add<kit::PopIn>();
+    pill.hide();
+    return button;
+}
 
 Object& add_duel_camera(float orthographic_size) {
     Object& camera = shell::add_service_camera(orthographic_size).object();

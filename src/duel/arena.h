@@ -1,7 +1,7 @@
 // The arena scenes: one level file each, read by one builder.
 #pragma once
 
-#include "host/host.h"
+#include "kit/ui.h"
 
 namespace duel {
 
@@ -14,5 +14,9 @@ void build_arena(std::string_view name);
 
 /// The duel's main camera, with the bridge, the scene controller and the characters' pictures.
 host::Object& add_duel_camera(float orthographic_size);
+
+/// The offer of a video for the hub's coins, hidden: a button "GetReward" that says what it pays and
+/// where, and on the canvas the notice that tells when it has paid.
+host::Button& add_video_offer(host::Object& canvas, host::Vec2 size, kit::Place place);
 
 }  // namespace duel

@@ -174,6 +174,24 @@ void CoinNumber::RefreshMoney() {
     object().get<Label>().set_text(std::to_string(keys::CoinNumber));
 }
 
+void HubCoinsNotice::on_frame() {
+    const int now = shell::hub_coins;
+    if (now > seen_) {
+        stop_routines();
+        start(Show(now - seen_));
+    }
+    seen_ = now;
+}
+
+Routine HubCoinsNotice::Show(int paid) {
+    Object& pill = object().child("Pill");
+    pill.child("Text").get<Label>().set_text(fmt::format("+{} 金币已存入大厅", paid));
+    pill.hide();
+    pill.show();
+    co_await real_seconds(shown_seconds);
+    pill.hide();
+}
+
 void CantBuyBehaviour::CantBuy() {
     storedColor = object().get<Sprite>().colour;
     start(cba());

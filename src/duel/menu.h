@@ -87,6 +87,21 @@ public:
     void RefreshMoney();
 };
 
+/// A video watched on a duel screen pays into the hub's coins, not the duel's: each time the hub's balance
+/// grows, the child "Pill" says by how much, for a while.
+class HubCoinsNotice : public host::Component {
+public:
+    static constexpr float shown_seconds = 2.5f;  ///< real seconds
+
+    void on_start() override { seen_ = shell::hub_coins; }
+    void on_frame() override;
+
+private:
+    host::Routine Show(int paid);
+
+    int seen_ = 0;
+};
+
 /// Flashes its picture when there are not coins enough.
 class CantBuyBehaviour : public host::Component {
 public:

@@ -54,14 +54,9 @@ void add_coin_label(Object& canvas, Global& global) {
     coins.object().add<CoinNumber>();
 }
 
-void add_video_offer(Object& canvas, Global& global, kit::Place place) {
-    global.GetReward =
-        add_menu_button(
-            canvas, "GetReward",
-            {.text = "看视频", .icon = "kit/icons/video", .paint = kit::violet, .size = {230, 84}}, place)
-            .on_click([] { shell::service().CallVideo(shell::Service::video_for_coins); })
-            .object();
-    global.GetReward->hide();
+void offer_video(Object& canvas, Global& global, kit::Place place) {
+    global.GetReward = add_video_offer(canvas, {230, 84}, place).object();
+    global.GetReward->add<ButtonKongzhi>();
 }
 
 /// How a picker's arrows are named and what they call.
@@ -220,7 +215,7 @@ void build_main_menu() {
                     {.text = "双人模式", .icon = "kit/icons/hand", .paint = kit::red, .size = {330, 110}},
                     {{0, -115}})
         .on_click(global, &Global::TwoPlayerMode);
-    add_video_offer(canvas, global, {{0, -240}});
+    offer_video(canvas, global, {{0, -240}});
 }
 
 void build_solo_menu() {
@@ -254,7 +249,7 @@ void build_solo_menu() {
     buy.object().set_active(!owned_at_opening(keys::CurrentPlayerOne));
 
     add_start_button(canvas, global);
-    add_video_offer(canvas, global, {{-140, 60}, anchor::bottom_right});
+    offer_video(canvas, global, {{-140, 60}, anchor::bottom_right});
     add_hint(canvas, global, "选好场地和角色，点开始！先得五颗星的一方获胜");
 }
 
@@ -279,7 +274,7 @@ void build_pair_menu() {
     add_refusal(canvas.child("SceneImageCard"), global, "有角色未解锁\n去单人模式购买");
 
     add_start_button(canvas, global);
-    add_video_offer(canvas, global, {{-140, 60}, anchor::bottom_right});
+    offer_video(canvas, global, {{-140, 60}, anchor::bottom_right});
     add_hint(canvas, global, "两人各按一个按钮：蓝方在右，红方在左");
 }
 

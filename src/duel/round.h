@@ -33,8 +33,8 @@ public:
     host::Clip StarSound;
 
     static constexpr int win_coins = 100;
-    static constexpr float next_round_size = 2.6f;  ///< the camera closes in on the fall
-    static constexpr float next_round_delay = 2;    ///< real seconds
+    static constexpr float next_round_size = 3;   ///< the camera closes in on the fall
+    static constexpr float next_round_delay = 2;  ///< real seconds
 
     void PlayerOneWinRound();
     void PlayerTwoWinRound();

@@ -72,6 +72,7 @@ void KeepFightersInView::on_step() {
         if (written_ && follow.CameraSize == *written_)
             follow.CameraSize = BaseSize;
         written_.reset();
+        lean_towards_fall(follow);
         return;
     }
     const Vec3 camera = object().position();
@@ -92,8 +93,28 @@ void KeepFightersInView::on_step() {
     written_ = follow.CameraSize;
 }
 
+void KeepFightersInView::lean_towards_fall(const CameraFollow& follow) {
+    Midpoint* middle = follow.FollowedObject->find<Midpoint>();
+    if (!middle)
+        return;
+    const auto fell = [](const Ref<Object>& body) {
+        const auto parts = body->parent()->find_all_in_children<GameOverDetect>();
+        return std::ranges::any_of(parts, [](const GameOverDetect* part) { return part->Done; });
+    };
+    const auto fallen = std::ranges::find_if(bodies, fell);
+    if (fallen == bodies.end())
+        return;
+    middle->lean_to = *fallen;
+    middle->reach = std::max(0.0f, half_view(object().get<Camera>(), follow.CameraSize).x - SideRoom);
+}
+
 void Midpoint::on_step() {
-    object().set_position((a->position() + b->position()) * 0.5f);
+    Vec3 middle = (a->position() + b->position()) * 0.5f;
+    if (lean_to) {
+        const float x = lean_to->position().x;
+        middle.x = std::clamp(middle.x, x - reach, x + reach);
+    }
+    object().set_position(middle);
 }
 
 void Hover::on_late_frame() {

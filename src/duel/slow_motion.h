@@ -38,11 +38,14 @@ public:
     void on_step() override;
 };
 
-/// Keeps its object half way between two others: what an arena's camera follows.
+/// Keeps its object half way between two others: what an arena's camera follows. While `lean_to` is set
+/// it stays within `reach` of that object across.
 class Midpoint : public host::Component {
 public:
     host::Ref<host::Object> a;
     host::Ref<host::Object> b;
+    host::Ref<host::Object> lean_to;
+    float reach = 0;
 
     void on_step() override;
 };
@@ -52,7 +55,8 @@ host::Vec2 half_view(const host::Camera& camera, float orthographic_size);
 
 /// While a round is live, and once the match is over, widens the arena camera's target size so that both
 /// fighters, their name tags included, stay in view and below the score plates along the top; it never goes
-/// below `BaseSize`.
+/// below `BaseSize`. Between a round's end and the next round, when the close-up cannot hold both fighters,
+/// it leads the camera to the one whose fall ended the round rather than to the bare ground between them.
 class KeepFightersInView : public host::Component {
 public:
     std::array<host::Ref<host::Object>, 2> bodies;
@@ -66,6 +70,8 @@ public:
     void on_step() override;
 
 private:
+    void lean_towards_fall(const CameraFollow& follow);
+
     std::optional<float> written_;  ///< the size it asked for last
 };
 

@@ -107,7 +107,7 @@ public:
     /// A name is listed once.
     void AddName(const std::string& name);
     int ListNumber() const { return static_cast<int>(Players.size()); }
-    void IGameOver() { GameOver(); }
+    virtual void IGameOver() { GameOver(); }
 
     void on_start() override;
     void on_frame() override;

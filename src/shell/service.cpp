@@ -10,8 +10,6 @@ using namespace host;
 
 namespace {
 
-constexpr int video_coins = 500;
-
 void leave(SubGame game, std::string_view next_scene) {
     dismiss(game);
     load_scene(next_scene);

@@ -12,6 +12,8 @@ public:
     static constexpr int video_for_coins = 1;
     static constexpr int video_for_gift = 2;
     static constexpr int video_for_skin = 3;
+    /// What `video_for_coins` adds to the hub's coins.
+    static constexpr int video_coins = 500;
 
     static inline host::Static<int> order_num1{no_order};  ///< the pending video order
     static inline host::Static<int> order_num2{no_order};  ///< the pending comment order

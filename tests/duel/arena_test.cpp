@@ -3,6 +3,7 @@
 #include "duel/fighter.h"
 #include "duel/keys.h"
 #include "duel/menu.h"
+#include "duel/slow_motion.h"
 #include "support/game.h"
 
 namespace {
@@ -140,6 +141,32 @@ TEST(ArenaCamera, DrawsBackSoThatAFlungFighterStaysBelowTheScorePlates) {
     }
     EXPECT_GT(widest, 4.5f) << "the camera drew back";
     EXPECT_LT(highest_seen, plates) << "the tag passed under the plates";
+}
+
+TEST(ArenaCamera, ClosesInToSizeThreeAfterARoundAndKeepsTheFallInView) {
+    Lawn lawn;
+    // Fighter two stands at the far end of the lawn, too far from fighter one for a close-up of both,
+    // and topples outwards.
+    host::Object& root = lawn.two().object();
+    for (int part = 0; part < 3; ++part) {
+        host::Object& piece = root.child(part);
+        piece.set_position(piece.position() + host::Vec3{-3.6f, 0, 0});
+    }
+    lawn.wait(0.5);
+    root.child(0).get<host::Body2D>().set_velocity({-2, 3});
+    ASSERT_TRUE(lawn.wait_until(6, [] { return !Global::GameStart; }));
+    ASSERT_EQ(keys::PlayerOneScore, 1) << "fighter two fell";
+
+    const std::string arena = host::scene_name();
+    lawn.wait(1.9);  // real seconds: the next arena comes at 2
+    ASSERT_EQ(host::scene_name(), arena);
+    const host::Camera& camera = host::main_camera().get<host::Camera>();
+    EXPECT_EQ(host::main_camera().get<CameraFollow>().CameraSize, 3);
+    EXPECT_NEAR(camera.orthographic_size, 3, 0.1f);
+    const float fallen = camera.to_screen(root.child(0).position()).x;
+    EXPECT_GT(fallen, 0);
+    EXPECT_LT(fallen, host::screen::size().x);
+    EXPECT_TRUE(lawn.wait_until(0.5, [&] { return host::scene_name() != arena; }));
 }
 
 }  // namespace

@@ -184,6 +184,38 @@ TEST(Shop, WithVideosTheCharacterIsGivenAtOnce) {
     EXPECT_THAT(menu.take_call_texts(), Contains("show_Inter_Video_Ad 5"));
 }
 
+TEST(Shop, AWatchedVideoPaysTheHubsCoinsAndTheScreenSaysSo) {
+    SoloMenu menu(70, {.videos = true});
+    menu.run_frames(3);
+    menu.load("1PlayerModeMenu");  // now that the offer is known
+    EXPECT_EQ(test::text_of("GetReward/Pays/Text"), "+500 大厅金币");
+    menu.tap_through({"GetReward"});
+    EXPECT_THAT(menu.take_call_texts(), Contains("show_Inter_Video_Ad 1"));
+    menu.answer("GetVideoCallback", "false");
+    menu.run_frames(1);
+    EXPECT_EQ(test::text_of("HubCoinsNotice/Pill/Text"), "(no such label)");
+
+    menu.answer("GetVideoCallback", "true");
+    EXPECT_EQ(shell::hub_coins, 500);
+    EXPECT_EQ(keys::CoinNumber, 70);
+    menu.run_frames(1);
+    EXPECT_EQ(test::text_of("CoinNumber/Text"), "70");
+    EXPECT_EQ(test::text_of("HubCoinsNotice/Pill/Text"), "+500 金币已存入大厅");
+    menu.wait(HubCoinsNotice::shown_seconds + 0.5);
+    EXPECT_EQ(test::text_of("HubCoinsNotice/Pill/Text"), "(no such label)");
+
+    // The duel's end of a match offers the same video, and tells the same.
+    store().set_int("GameCourse", 3);
+    store().set_int("PlayerTwoScore", 4);
+    menu.load("S1-1");
+    test::the<ScoringSystem>().PlayerTwoWinRound();
+    menu.tap_through({"GetReward"});
+    menu.answer("GetVideoCallback", "true");
+    menu.run_frames(1);
+    EXPECT_EQ(shell::hub_coins, 1000);
+    EXPECT_EQ(test::text_of("HubCoinsNotice/Pill/Text"), "+500 金币已存入大厅");
+}
+
 TEST(PairMenu, OpensWithABadgeOverEachLockedPickAndWillNotStart) {
     for (const auto& [one, two] : {std::pair{4, 5}, std::pair{1, 5}, std::pair{4, 1}}) {
         test::Game game;

@@ -1,5 +1,6 @@
 // Every party game scene, played to its end by its pilot inside a tournament, under each seating
-// that the menu can give it. A game joins by adding its scene and a pilot.
+// that the menu can give it, and opened with a number of humans that no menu gives. A game joins by
+// adding its scene and a pilot.
 
 #include "party/catalogue.h"
 #include "party/game_controller.h"
@@ -112,6 +113,42 @@ TEST_P(EveryPartyGame, PlaysToItsEndAndScores) {
 
 INSTANTIATE_TEST_SUITE_P(Party, EveryPartyGame, testing::ValuesIn(every_case()), case_name);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryPartyGame);
+
+/// Every party game scene that the app has, the deathmatch's too.
+std::vector<std::string> every_scene() {
+    const host::SceneList scenes = app::scene_list();
+    std::vector<std::string> names;
+    for (const auto* list :
+         {&single_scene_games, &run_maps, &race_maps, &tank_maps, &team_games, &deathmatch_maps})
+        std::ranges::copy_if(*list, std::back_inserter(names),
+                             [&](const std::string& name) { return scenes.find(name) != nullptr; });
+    return names;
+}
+
+class EveryPartyScene : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryPartyScene, AHumanCountOutsideOneToFourSeatsNobodyAndLeavesTheWayOut) {
+    const std::string& scene = GetParam();
+    for (const int humans : {0, 5}) {
+        SCOPED_TRACE(fmt::format("{} humans", humans));
+        Game game;
+        host::store().set_int("PlayerNumers", humans);
+        host::store().set_int("NeedBot", 1);
+        game.load(scene);
+        game.wait(3);
+        std::vector<std::string> seated;
+        for (const host::Ref<host::Object>& player : host::find_all_tagged("Player"))
+            seated.push_back(player->name);
+        EXPECT_THAT(seated, testing::IsEmpty());
+        // The home button at the edge of the screen, or the game-over panel's in its place.
+        game.tap_through({"MainMenuButton"});
+        EXPECT_TRUE(game.wait_for_scene("menu", 2));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Party, EveryPartyScene, testing::ValuesIn(every_scene()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryPartyScene);
 
 }  // namespace
 }  // namespace test

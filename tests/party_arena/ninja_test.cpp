@@ -92,6 +92,22 @@ TEST(NinjaGame, TheLastTwoFallingTogetherIsATie) {
         EXPECT_EQ(party::saved::match_points(colour), 0);
 }
 
+TEST(NinjaGame, TheEndComesAtTheNormalPaceWhateverSlowedTheFight) {
+    test::Game game;
+    arena_test::start(game, "Ninja");
+    auto& controller = test::the<NinjaGameController>();
+    host::set_time_scale(0.25f);
+    for (const Colour colour : {Colour::blue, Colour::green, Colour::yellow})
+        fighter(colour).object().destroy();
+    game.run_frames(2);
+    ASSERT_TRUE(controller.IsGameOver);
+    EXPECT_EQ(host::time_scale(), 1);
+    EXPECT_TRUE(controller.WinObject[Colour::red]->active());
+    // A single game's buttons come 2 s of game time later.
+    game.wait(2.1);
+    EXPECT_TRUE(controller.GameOverButtons->active());
+}
+
 TEST(NinjaGame, RocketBoxesKeepToTheirCapAndTheirPoints) {
     test::Game game;
     arena_test::start(game, "Ninja");

@@ -15,6 +15,15 @@ public:
     BumperCarGameController& game() { return test::the<BumperCarGameController>(); }
     BallPlayerscript& car(Colour colour) { return game().Player[colour]->get<BallPlayerscript>(); }
 
+    /// Scores goals on each side in turn until it is out.
+    void knock_out(std::initializer_list<Colour> sides) {
+        for (const Colour side : sides) {
+            for (int goal = 0; goal < BumperCarGameController::starting_lives; ++goal)
+                game().Goal(side);
+            run_frames(3);
+        }
+    }
+
     /// Runs until the launcher has let a ball go, and takes it over.
     host::Body2D& ball_at(host::Vec2 position, host::Vec2 velocity) {
         game().timer = 100;
@@ -33,7 +42,7 @@ class Bumpercar : public testing::Test, public BumpercarGame {};
 
 struct SeatingCase {
     int humans;
-    bool bots;
+    int need_bot;  ///< as saved: the menu writes 0 or 1, and anything but 0 asks for bots here
     std::vector<Colour> seated;
     std::vector<Colour> bots_in;
 };
@@ -42,7 +51,10 @@ class BumpercarSeating : public Bumpercar, public testing::WithParamInterface<Se
 
 TEST_P(BumpercarSeating, WallsCloseTheSidesThatNobodyTakes) {
     const SeatingCase& row = GetParam();
-    start("Bumpercar", {.humans = row.humans, .bots = row.bots});
+    party::saved::PlayerNumers = row.humans;
+    party::saved::NeedBot = row.need_bot;
+    load("Bumpercar");
+    wait(1.3);
     for (const Colour colour : party::all_colours) {
         const bool seated = std::ranges::count(row.seated, colour) > 0;
         SCOPED_TRACE(party::name_of(colour));
@@ -56,14 +68,35 @@ TEST_P(BumpercarSeating, WallsCloseTheSidesThatNobodyTakes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EverySeating, BumpercarSeating,
-    testing::Values(SeatingCase{1, false, {red, blue, green, yellow}, {blue, green, yellow}},
-                    SeatingCase{2, true, {red, blue, green, yellow}, {green, yellow}},
-                    SeatingCase{2, false, {red, blue}, {}},
-                    SeatingCase{3, true, {red, blue, green, yellow}, {yellow}},
-                    SeatingCase{3, false, {red, blue, green}, {}},
-                    SeatingCase{4, false, {red, blue, green, yellow}, {}}));
+INSTANTIATE_TEST_SUITE_P(EverySeating, BumpercarSeating,
+                         testing::Values(SeatingCase{1, 0, {red, blue, green, yellow}, {blue, green, yellow}},
+                                         SeatingCase{2, 1, {red, blue, green, yellow}, {green, yellow}},
+                                         SeatingCase{2, 0, {red, blue}, {}},
+                                         SeatingCase{2, 2, {red, blue, green, yellow}, {green, yellow}},
+                                         SeatingCase{3, 1, {red, blue, green, yellow}, {yellow}},
+                                         SeatingCase{3, 0, {red, blue, green}, {}},
+                                         SeatingCase{3, -1, {red, blue, green, yellow}, {yellow}},
+                                         SeatingCase{4, 0, {red, blue, green, yellow}, {}},
+                                         SeatingCase{5, 1, {}, {}}));
+
+TEST_F(Bumpercar, BotsSeatedByAnotherNeedBotThanOneTakeNoPlaces) {
+    for (const int need_bot : {1, 2}) {
+        SCOPED_TRACE(need_bot);
+        for (const Colour colour : party::all_colours)
+            party::saved::match_points(colour) = 9;  // the game before's
+        party::saved::NeedBot = need_bot;
+        party::saved::PlayerNumers = 2;
+        party::saved::IsCups = 1;
+        load("Bumpercar");
+        wait(1.3);
+        knock_out({red, green, yellow});
+        ASSERT_TRUE(game().IsGameOver);
+        EXPECT_EQ(points(blue), 3);
+        EXPECT_EQ(points(red), 0);
+        EXPECT_EQ(points(green), need_bot == 1 ? 1 : 9);
+        EXPECT_EQ(points(yellow), need_bot == 1 ? 2 : 9);
+    }
+}
 
 TEST_F(Bumpercar, SidesAtNoLivesGoOutOneAFrameRedFirst) {
     start("Bumpercar", {.humans = 4});
@@ -84,11 +117,7 @@ TEST_F(Bumpercar, SidesAtNoLivesGoOutOneAFrameRedFirst) {
 
 TEST_F(Bumpercar, ThreeHumansInATournamentScoreZeroOneAndThree) {
     start("Bumpercar", {.humans = 3, .bots = false, .tournament = true});
-    for (const Colour out : {green, red}) {
-        for (int goal = 0; goal < BumperCarGameController::starting_lives; ++goal)
-            game().Goal(out);
-        run_frames(3);
-    }
+    knock_out({green, red});
     ASSERT_TRUE(game().IsGameOver);
     EXPECT_EQ(points(blue), 3);
     EXPECT_EQ(points(red), 1);

@@ -55,6 +55,11 @@ void NinjaGameController::StartGame() {
         hazard->set_enabled(true);
 }
 
+void NinjaGameController::IGameOver() {
+    set_time_scale(1);
+    EliminationGameController::IGameOver();
+}
+
 void NinjaGameController::MainMenuButton() {
     set_time_scale(1);
     EliminationGameController::MainMenuButton();

@@ -24,6 +24,8 @@ public:
     void BoxGone(const std::string& name, bool rocket) override;
 
     void StartGame() override;
+    /// Back to the normal pace first, whatever slowed the fight.
+    void IGameOver() override;
     void MainMenuButton() override;
     void on_start() override;
     void on_step() override;

@@ -14,6 +14,12 @@ constexpr float launch_period = 2.3f;  // seconds
 
 }  // namespace
 
+void BumperCarGameController::on_create() {
+    EliminationGameController::on_create();
+    NeedBot = party::saved::NeedBot;
+    seating.bots_wanted = NeedBot != 0;
+}
+
 void BumperCarGameController::on_start() {
     Source->volume = 0.8f;
     EliminationGameController::on_start();
@@ -23,11 +29,11 @@ void BumperCarGameController::on_start() {
 void BumperCarGameController::Seat() {
     GameController::Seat();
     for (const Colour side : party::all_colours) {
-        if (seating.is_seated(side))
-            continue;
-        CountText[side]->object().parent()->hide();
-        PlayerLines[side]->hide();
-        WallLines[side]->show();
+        const bool seated = seating.is_seated(side);
+        // The lives plates were laid out by the party's own seating, which asks for bots only with a 1.
+        CountText[side]->object().parent()->set_active(seated);
+        PlayerLines[side]->set_active(seated);
+        WallLines[side]->set_active(!seated);
     }
 }
 
@@ -86,14 +92,21 @@ party::Result BumperCarGameController::Decide() {
     remove_dead(Players);
     if (Players.empty())
         return party::Result::all_square();
-    // The first out gets 0, the next 1, the next 2, whatever the number of entrants.
     party::Result result;
     if (const auto winner = party::colour_of_player(Players.front()->name)) {
         result.winners.push_back(*winner);
         result.points[*winner] = party::winner_points;
     }
-    for (int place = 0; place < std::min<int>(std::ssize(Names), seating.entrants() - 1); ++place)
-        result.award(Names[place], place);
+    // The first out gets 0, the next 1, the next 2, whatever the number of entrants. Bots that a
+    // "NeedBot" other than 1 seated take no place: then only the humans' first places count.
+    const int humans = seating.humans;
+    const bool four_entrants = humans == 1 || humans == 4 || NeedBot == 1;
+    const int places = four_entrants ? 3 : humans - 1;
+    for (int place = 0; place < std::min<int>(std::ssize(Names), places); ++place) {
+        const std::optional<Colour> colour = party::colour_of_player(Names[place]);
+        if (four_entrants || (colour && seating.is_human(*colour)))
+            result.award(Names[place], place);
+    }
     return result;
 }
 

@@ -23,6 +23,8 @@ public:
     host::Template ExplosionPrefab;
     int BallCount = 0;  ///< balls counted in play
     float timer = 0;    ///< seconds towards the next ball
+    /// As saved. Any value but 0 seats bots; only a 1 gives them places.
+    int NeedBot = 0;
 
     /// A goal in that side's net.
     void Goal(party::Colour side);
@@ -31,6 +33,7 @@ public:
     void GreenTeam() { Goal(party::Colour::green); }
     void YellowTeam() { Goal(party::Colour::yellow); }
 
+    void on_create() override;
     void on_start() override;
     void on_frame() override;
 

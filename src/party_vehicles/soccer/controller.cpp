@@ -24,7 +24,7 @@ void SoccerGameController::on_start() {
 void SoccerGameController::Seat() {
     // Two or three humans play without bots; a lone human plays the one bot.
     for (const Colour colour : party::all_colours) {
-        if (party::slot_of(colour) >= seating.humans)
+        if (!seating.is_human(colour))
             continue;
         Player[colour]->show();
         JoystickObject[colour]->show();

@@ -179,7 +179,10 @@ void build_level_select() {
         Button& button = kit::add_button(canvas, std::to_string(i + 1),
                                          {.text = std::to_string(i + 1), .paint = paint, .size = {96, 104}},
                                          {kit::grid_cell(i, level_count, columns, spacing) + Vec2{0, -30}});
-        button.on_click(select, &LevelSelection::LevelButtonClicked);
+        button.on_click([select = Ref<LevelSelection>{select}, pressed = Ref<Object>{button.object()}] {
+            if (select && pressed)
+                select->LevelButtonClicked(*pressed);
+        });
         select.levels.push_back(button.object());
     }
     kit::add_back_button(canvas, "OnButtonMenuBtnClick")

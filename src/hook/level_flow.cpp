@@ -157,6 +157,8 @@ void LevelSelection::on_start() {
         Object& button = *levels[i];
         button.get<Button>().interactable = open;
         button.get<Sprite>().colour = open ? kit::white : rgb(0x9aa0b8);
+        if (Object* lock = button.find_child("Lock"))
+            lock->set_active(!open);
     }
 }
 

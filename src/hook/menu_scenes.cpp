@@ -165,6 +165,17 @@ void build_menu() {
     kit::add_back_button(canvas, "OnBackMainBtnClick").on_click(menu, &SMenu::OnBackMainBtnClick);
 }
 
+/// Over a level button, shown while its level is shut: a press on it is refused.
+void add_lock(Object& button) {
+    Object& lock = kit::add_box(button, "Lock", button.get<Rect>().size());
+    lock.add<Control>();
+    Sprite& padlock = kit::add_image(lock, "Padlock", "kit/lock", 52, {{30, -30}});
+    kit::RefusedPress& refusal = lock.add<kit::RefusedPress>();
+    refusal.squeezed = button;
+    refusal.shaken = padlock.object();
+    lock.hide();
+}
+
 void build_level_select() {
     add_menu_camera();
     add_audio_manager();
@@ -183,6 +194,7 @@ void build_level_select() {
             if (select && pressed)
                 select->LevelButtonClicked(*pressed);
         });
+        add_lock(button.object());
         select.levels.push_back(button.object());
     }
     kit::add_back_button(canvas, "OnButtonMenuBtnClick")

@@ -224,6 +224,27 @@ TEST(HookMenus, ALevelButtonOpensItsLevelWhileAnotherFingerHoldsTheBackArrow) {
     EXPECT_TRUE(game.problems().empty());
 }
 
+TEST(HookMenus, ALockedLevelAnswersAPressWithItsLockAndOpensNothing) {
+    test::Game game;
+    game.load("LevelSelection");
+    const auto& levels = test::the<hook::LevelSelection>().levels;
+    EXPECT_FALSE(levels[0]->child("Lock").active_self());
+    Object& button = *levels[1];
+    Object& lock = button.child("Lock");
+    ASSERT_TRUE(lock.active());
+    game.take_sounds();
+
+    game.down(0, lock.get<Control>().screen_area().centre());
+    game.wait(0.1);
+    EXPECT_THAT(game.take_sounds(), testing::Contains("kit/deny"));
+    EXPECT_LT(button.local_scale().x, 0.95f);
+    EXPECT_GT(std::abs(repeat(lock.child("Padlock").angle() + 180, 360) - 180), 2);
+    game.up(0);
+    game.wait(1);
+    EXPECT_EQ(scene_name(), "LevelSelection");
+    EXPECT_FLOAT_EQ(button.local_scale().x, 1);
+}
+
 TEST(HookLevels, TheHudShowsTheSavedCounterAndNoughtWithoutOne) {
     test::Game game;
     game.load("9");

@@ -206,13 +206,6 @@ void add_entries(Object& page, MainGameManager& hub) {
     }
 }
 
-/// The audio of the hub and the scenes it leads to; the first one is kept across them.
-void add_hub_audio() {
-    Object& object = add_object("AudioController");
-    object.add<AudioController>();
-    object.add<AudioSource>();
-}
-
 void build_hub() {
     MainGameManager& hub = add_object("MainGameManager").add<MainGameManager>();
     hub.service = shell::add_service_camera();
@@ -245,6 +238,12 @@ void build_hub() {
 }
 
 }  // namespace
+
+void add_hub_audio() {
+    Object& object = add_object("AudioController");
+    object.add<AudioController>();
+    object.add<AudioSource>();
+}
 
 void add_hub_scene(SceneList& scenes) {
     scenes.add({"Main", build_hub});

@@ -89,6 +89,7 @@ void add_rule(Object& panel, int step, std::string_view icon, std::string_view t
 void build_how_to_play() {
     add_menu_camera();
     add_audio_manager();
+    add_hub_audio();  // the games hub leads here
     Object& canvas = add_menu_canvas();
     kit::add_ribbon(canvas, "Heading", "怎么玩", {360, 96}, kit::orange, {{0, -80}, anchor::top});
     Object& panel = kit::add_panel(canvas, "Rules", {1160, 400}, {{0, 20}});

@@ -167,8 +167,15 @@ TEST(GamesHub, EntriesWithoutAGameAreDimmedAndTheHookGameOpens) {
     for (const char* missing : {"OnlutaluBtnClick", "OnfepoBtnClick", "OnKnifeBtnClick", "OnSnakeBtnClick",
                                 "OnhopsalaBtnClick", "OnsirvelBtnClick"})
         EXPECT_FALSE(can_tap(missing)) << missing;
+    const hook::AudioController* audio = hook::AudioController::instance.get();
+    ASSERT_NE(audio, nullptr);
+    store().remove("allSoundPlay");
     game.tap("OnDremoBtnClick");
     EXPECT_TRUE(game.wait_for_scene("Main_Pim", 2));
+    // The hub's audio goes along; the copy that the game's scene holds gives way, but has its say.
+    EXPECT_EQ(hook::AudioController::instance.get(), audio);
+    EXPECT_EQ(find_all<hook::AudioController>().size(), 1u);
+    EXPECT_EQ(store().get_int("allSoundPlay"), 1);
     game.load("Main");
     game.tap("BackToMainUI");
     EXPECT_TRUE(game.wait_for_scene("MainUI", 2));

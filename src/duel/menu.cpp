@@ -44,10 +44,6 @@ void Global::on_start() {
         GmCourse->show();
     if (VoGameBGM::instance)
         VoGameBGM::instance->Music();
-    if (scene.find('S') != std::string::npos) {
-        if (AudioSource* source = object().find<AudioSource>())
-            source->volume = GlobalValue::AllSoundPlay ? 0.0f : 1.0f;
-    }
     if (in_solo_menu()) {
         GetReward->set_active(GlobalValue::VideoAppear == 1);
         set_up_match(keys::against_bot);

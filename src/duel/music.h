@@ -12,14 +12,11 @@ public:
 
     VoGameBGM() : KeptForSubGame(shell::SubGame::duel) {}
 
-    /// Full volume in the three menus, silent elsewhere and whenever the other hub's sound is on.
+    /// Full volume in the three menus, silent elsewhere. The saved "allSoundPlay" belongs to the
+    /// games hub's audio, which switches it on whenever it starts: the duel does not read it.
     void Music();
 
     void on_create() override;
-    void on_start() override;
-
-private:
-    bool kept_ = false;
 };
 
 /// An object that keeps `Keeper` and loops `tune`. The keeper comes first, so that a later copy is gone

@@ -35,6 +35,11 @@ bool is_new_day(DateTime now) {
 
 // MainGameManager
 
+void MainGameManager::on_create() {
+    wheel_prize.pay();  // won by a spin that the app did not see to its end
+    show_coins();
+}
+
 bool MainGameManager::exists(std::string_view scene) {
     return scene_list().find(scene) != nullptr;
 }
@@ -136,6 +141,18 @@ void LuckyRoll::Spin() {
     lastText->set_number(spins_a_day - *count);
     store().set_int(count_key, *count);
     store().set_string(last_date_key, shell::date_time_text(day_of(now)));
+    // The stop is known now: its prize is saved with the price, and paid when the wheel gets there.
+    const float turn = turn_until_rest();
+    rest_angle_ = repeat(mRoolPanel->angle() - turn, 360);
+    pointer->name = pointer->segment_after(turn);
+    wheel_prize.owe(CheckCollider::reward_of(pointer->name));
+}
+
+float LuckyRoll::turn_until_rest() const {
+    float turn = 0;
+    for (float speed = mInitSpeed; speed > 0 && mDelta > 0; speed -= mDelta)
+        turn += speed * fixed_step();
+    return turn;
 }
 
 void LuckyRoll::on_frame() {
@@ -143,8 +160,10 @@ void LuckyRoll::on_frame() {
         return;
     mRoolPanel->rotate(-mInitSpeed * fixed_step());
     mInitSpeed -= mDelta;
-    if (mInitSpeed <= 0)
+    if (mInitSpeed <= 0) {
         isPause = true;
+        mRoolPanel->set_angle(rest_angle_);  // what a long run of small turns lost to rounding
+    }
 }
 
 // CheckCollider
@@ -157,36 +176,28 @@ int CheckCollider::reward_of(std::string_view segment) {
     return 0;
 }
 
-void CheckCollider::on_trigger_stay(Collider2D& other) {
-    name = other.object().name;
-}
-
-void CheckCollider::on_step() {
-    if (waiting_ && !step_seen_) {
-        step_seen_ = true;
-        name.clear();  // what this step finds under the pointer is where the wheel came to rest
+std::string CheckCollider::segment_after(float degrees) const {
+    const Object& wheel = *luckRoll->mRoolPanel;
+    const Vec2 centre = wheel.position2d();
+    // The point of the wheel that the turn will bring under the pointer's tip.
+    const Vec2 point = centre + rotated(object().position2d() - centre, degrees);
+    for (const Object* segment : wheel.children()) {
+        const Collider2D* collider = segment->find<Collider2D>();
+        if (collider && collider->contains(point))
+            return segment->name;
     }
+    return {};
 }
 
 void CheckCollider::on_frame() {
-    if (!luckRoll->isStart || !luckRoll->isPause)
-        return;
-    if (!waiting_) {
-        waiting_ = true;
-        step_seen_ = false;
-        return;
+    if (luckRoll->isStart && luckRoll->isPause) {
+        Pay();
+        luckRoll->isStart = false;
     }
-    if (!step_seen_)
-        return;
-    Pay();
-    luckRoll->isStart = false;
-    waiting_ = false;
 }
 
 void CheckCollider::Pay() {
-    const int won = reward_of(name);
-    GlobalValue::Coin += won;
-    cointText->set_number(won);
+    cointText->set_number(wheel_prize.pay());
     showReward->show();
 }
 

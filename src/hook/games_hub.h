@@ -2,9 +2,15 @@
 #pragma once
 
 #include "kit/kit.h"
+#include "shell/global_value.h"
 #include "shell/service.h"
 
 namespace hook {
+
+class CheckCollider;
+
+/// The wheel's prize, owed from the moment a spin starts until the pointer pays it.
+inline constexpr shell::OwedCoins wheel_prize{"Coin_WHEEL_OWED", shell::GlobalValue::Coin.key};
 
 /// The hub's menu, paid in the "Coin" store.
 class MainGameManager : public host::Component {
@@ -15,7 +21,7 @@ public:
     host::Ref<host::Object> Reward;
     host::Ref<host::Object> cointext;
 
-    void on_create() override { show_coins(); }
+    void on_create() override;
     void on_start() override;
     void on_frame() override { show_coins(); }
 
@@ -53,6 +59,7 @@ public:
     host::Ref<host::Label> lastText, startCoinText, startVideoText, coinText;
     host::Ref<host::Object> StartCoinReward, StartVideoReward;
     host::Ref<shell::Service> service;
+    host::Ref<CheckCollider> pointer;  ///< tells, as a spin starts, what it will win
 
     void on_create() override;
     void on_start() override;
@@ -63,33 +70,35 @@ public:
 
     /// The coin button's label with `spent` spins used today.
     static std::string_view coin_label(int spent);
+    /// Degrees the wheel turns, clockwise, from the speed `mInitSpeed` until it stops.
+    float turn_until_rest() const;
 
 private:
     void Spin();
+
+    float rest_angle_ = 0;  ///< where the running spin ends
 };
 
-/// The wheel's pointer: it pays the segment it rests on once the wheel stops.
+/// The wheel's pointer: it tells which segment a spin will stop on, and pays it once the wheel stops.
 class CheckCollider : public host::Component {
 public:
     static constexpr std::array<int, 6> rewards{50, 100, 200, 300, 400, 500};
 
     host::Ref<LuckyRoll> luckRoll;
-    std::string name;
+    std::string name;  ///< of the segment that the running spin stops on
     host::Ref<host::Label> cointText;
     host::Ref<host::Object> showReward;
 
-    void on_trigger_stay(host::Collider2D& other) override;
-    void on_step() override;
     void on_frame() override;
 
+    /// The segment that will be under the pointer once the wheel has turned `degrees` clockwise; empty
+    /// for none.
+    std::string segment_after(float degrees) const;
     /// What the segment of that name is worth; 0 for anything else.
     static int reward_of(std::string_view segment);
 
 private:
     void Pay();
-
-    bool waiting_ = false;  ///< the wheel has stopped; the next step tells where
-    bool step_seen_ = false;
 };
 
 /// The popup that shows a win.

@@ -112,6 +112,7 @@ void add_pointer(Object& page, LuckyRoll& roll, Label& won, Object& popup) {
     });
     pointer.add<WheelTicks>();
     CheckCollider& check = pointer.add<CheckCollider>();
+    roll.pointer = check;
     check.luckRoll = roll;
     check.cointText = won;
     check.showReward = popup;
@@ -145,19 +146,15 @@ Label& add_start_button(Object& page, std::string name, std::string_view icon, P
     return button.object().child("Text").get<Label>();
 }
 
-void add_reward_page(Object& canvas, MainGameManager& hub, const Ref<Label>& coins) {
+/// The wheel's page, but for its pointer, which needs the prize popup.
+LuckyRoll& add_reward_page(Object& canvas, MainGameManager& hub) {
     Object& page = kit::add_page(canvas, "Reward");
     hub.Reward = page;
     kit::add_sunburst(page, rgb(0xff8ac4), rgb(0xffe27a), {{0, 110}});
     kit::add_ribbon(page, "Heading", "幸运转盘", {380, 96}, kit::red, {{0, -150}, anchor::top});
     LuckyRoll& roll = page.add<LuckyRoll>();
     roll.service = hub.service;
-    roll.coinText = coins;
-
-    Ref<Label> won;
-    Object& popup = add_prize_popup(canvas, won);
     add_wheel(page, roll);
-    add_pointer(page, roll, *won, popup);
 
     Object& left = kit::add_box(page, "Left", {400, 70}, {{0, 430}, anchor::bottom});
     kit::add_label(left, "Caption", "今日剩余次数", kit::outlined(38), {{-50, 0}});
@@ -178,6 +175,7 @@ void add_reward_page(Object& canvas, MainGameManager& hub, const Ref<Label>& coi
                     {{0, 90}, anchor::bottom})
         .on_click(hub, &MainGameManager::OnCloseBtnClick);
     page.hide();
+    return roll;
 }
 
 void add_entries(Object& page, MainGameManager& hub) {
@@ -211,6 +209,7 @@ void add_entries(Object& page, MainGameManager& hub) {
 void build_hub() {
     MainGameManager& hub = add_object("MainGameManager").add<MainGameManager>();
     hub.service = shell::add_service_camera();
+    add_hub_audio();
     // Roads from the game's menus bring its tune along; opened on its own, the hub starts it.
     add_audio_manager();
     Object& canvas = add_canvas();
@@ -228,12 +227,23 @@ void build_hub() {
     back.service = hub.service;
     kit::add_back_button(page, "BackToMainUI").on_click(back, &shell::Back::BackToMainUI);
 
+    LuckyRoll& roll = add_reward_page(canvas, hub);
+    // The balance stays in sight over both pages, so that a spin's price and prize show on it.
     Label& coins = kit::add_counter(canvas, "CoinText", "kit/coin", {{-130, -60}, anchor::top_right});
     hub.cointext = coins.object().parent();
-    add_reward_page(canvas, hub, coins);
+    roll.coinText = coins;
+    Ref<Label> won;
+    Object& popup = add_prize_popup(canvas, won);
+    add_pointer(*hub.Reward, roll, *won, popup);
 }
 
 }  // namespace
+
+void add_hub_audio() {
+    Object& object = add_object("AudioController");
+    object.add<AudioController>();
+    object.add<AudioSource>();
+}
 
 void add_hub_scene(SceneList& scenes) {
     scenes.add({"Main", build_hub});

@@ -22,12 +22,6 @@ std::optional<int> level_of(std::string_view scene) {
     return level && *level >= 1 && *level <= level_count ? level : std::nullopt;
 }
 
-void make_current(int level) {
-    store().set_int(active_level_key, level);
-    *SMenu::num = level;
-    store().set_int(counter_key, level);
-}
-
 }  // namespace
 
 std::string unlock_key(int index) {
@@ -74,10 +68,7 @@ void CanvasScript::on_start() {
         return;
     levels = level_count;
     activeLvNum = store().get_int(active_level_key);
-    // A level opened without passing the menu has no counter yet: it counts as the level it is.
-    const int counter = store().has(counter_key) ? store().get_int(counter_key)
-                                                 : level_of(scene_name()).value_or(*SMenu::num);
-    const std::string label = fmt::format("{}{}", level_label_prefix, counter);
+    const std::string label = fmt::format("{}{}", level_label_prefix, store().get_int(counter_key));
     for (const Ref<Label>& number : {inGameLvlNo, inGameLvlNo2}) {
         if (number)
             number->set_text(label);
@@ -116,10 +107,9 @@ void CanvasScript::OnBackLevelSelectBtnClick() {
     load_scene("Menu_Pim");
 }
 
-void CanvasScript::LevelButtonClicked() {
-    const Ref<Object> pressed = input::selected_object();
-    if (pressed && store().get_string(pressed->name) == "1")
-        load_scene(pressed->name);
+void CanvasScript::LevelButtonClicked(const Object& pressed) {
+    if (store().get_string(pressed.name) == "1")
+        load_scene(pressed.name);
 }
 
 void CanvasScript::OnVideoRewardBtnClick() {
@@ -167,16 +157,17 @@ void LevelSelection::on_start() {
         Object& button = *levels[i];
         button.get<Button>().interactable = open;
         button.get<Sprite>().colour = open ? kit::white : rgb(0x9aa0b8);
+        if (Object* lock = button.find_child("Lock"))
+            lock->set_active(!open);
     }
 }
 
-void LevelSelection::LevelButtonClicked() {
-    const Ref<Object> pressed = input::selected_object();
-    if (!pressed)
-        return;
-    if (const std::optional<int> level = level_of(pressed->name))
-        make_current(*level);
-    load_scene(pressed->name);
+void LevelSelection::LevelButtonClicked(const Object& pressed) {
+    // The picked level becomes the current one, so that the next level after it follows it. The
+    // counter on the HUD runs on.
+    if (const std::optional<int> level = level_of(pressed.name))
+        store().set_int(active_level_key, *level);
+    load_scene(pressed.name);
 }
 
 void LevelSelection::OnButtonMenuBtnClick() {

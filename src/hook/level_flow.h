@@ -55,8 +55,8 @@ public:
     void HomeBtn();
     void LevelSelection() { host::load_scene("LevelSelection"); }
     void OnBackLevelSelectBtnClick();
-    /// Opens the pressed level button's level if that button is unlocked.
-    void LevelButtonClicked();
+    /// Opens the level of the button that was pressed, if that button is unlocked.
+    void LevelButtonClicked(const host::Object& pressed);
     void OnVideoRewardBtnClick();
 
 private:
@@ -89,8 +89,8 @@ public:
     void on_start() override;
 
     void levelSelection() { host::load_scene("LevelSelection"); }
-    /// Opens the pressed button's level and makes it the current one.
-    void LevelButtonClicked();
+    /// Opens the level of the button that was pressed, and makes it the current one.
+    void LevelButtonClicked(const host::Object& pressed);
     void OnButtonMenuBtnClick();
 };
 

@@ -89,6 +89,7 @@ void add_rule(Object& panel, int step, std::string_view icon, std::string_view t
 void build_how_to_play() {
     add_menu_camera();
     add_audio_manager();
+    add_hub_audio();  // the games hub leads here
     Object& canvas = add_menu_canvas();
     kit::add_ribbon(canvas, "Heading", "怎么玩", {360, 96}, kit::orange, {{0, -80}, anchor::top});
     Object& panel = kit::add_panel(canvas, "Rules", {1160, 400}, {{0, 20}});
@@ -165,6 +166,17 @@ void build_menu() {
     kit::add_back_button(canvas, "OnBackMainBtnClick").on_click(menu, &SMenu::OnBackMainBtnClick);
 }
 
+/// Over a level button, shown while its level is shut: a press on it is refused.
+void add_lock(Object& button) {
+    Object& lock = kit::add_box(button, "Lock", button.get<Rect>().size());
+    lock.add<Control>();
+    Sprite& padlock = kit::add_image(lock, "Padlock", "kit/lock", 52, {{30, -30}});
+    kit::RefusedPress& refusal = lock.add<kit::RefusedPress>();
+    refusal.squeezed = button;
+    refusal.shaken = padlock.object();
+    lock.hide();
+}
+
 void build_level_select() {
     add_menu_camera();
     add_audio_manager();
@@ -179,7 +191,11 @@ void build_level_select() {
         Button& button = kit::add_button(canvas, std::to_string(i + 1),
                                          {.text = std::to_string(i + 1), .paint = paint, .size = {96, 104}},
                                          {kit::grid_cell(i, level_count, columns, spacing) + Vec2{0, -30}});
-        button.on_click(select, &LevelSelection::LevelButtonClicked);
+        button.on_click([select = Ref<LevelSelection>{select}, pressed = Ref<Object>{button.object()}] {
+            if (select && pressed)
+                select->LevelButtonClicked(*pressed);
+        });
+        add_lock(button.object());
         select.levels.push_back(button.object());
     }
     kit::add_back_button(canvas, "OnButtonMenuBtnClick")

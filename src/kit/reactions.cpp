@@ -14,6 +14,30 @@ void PressFeedback::on_disable() {
     object().set_local_scale(1);
 }
 
+void RefusedPress::on_pointer_down() {
+    constexpr float rattle_degrees = 16;
+    constexpr float rattles_a_second = 4.5f;
+    constexpr float rattle_seconds = 0.45f;
+    play_sound(sound);
+    tween::stop(*squeezed);
+    tween::scale(*squeezed, 0.92f, 0.06f).ease(Ease::out_back).real_time();
+    tween::stop(*shaken);
+    tween::value(
+        *shaken, [] { return 0.0f; },
+        [lock = Ref<Object>{shaken}](float done) {
+            const float swing = std::sin(tau * rattles_a_second * rattle_seconds * done);
+            lock->set_local_angle(rattle_degrees * (1 - done) * swing);
+        },
+        1, rattle_seconds)
+        .ease(Ease::linear)
+        .real_time();
+}
+
+void RefusedPress::on_pointer_up() {
+    tween::stop(*squeezed);
+    tween::scale(*squeezed, 1, 0.2f).ease(Ease::out_back).real_time();
+}
+
 void PopIn::on_enable() {
     tween::stop(object());
     object().set_local_scale(full_size_ * (delay_ > 0 ? 0 : 0.6f));

@@ -16,6 +16,18 @@ private:
     void scale_to(float scale);
 };
 
+/// The answer to a press on something shut: under the finger it squeezes like a button, its lock
+/// rattles, and a buzz says no. Its object needs a `Control` to be pressed.
+class RefusedPress : public host::Component {
+public:
+    host::Ref<host::Object> squeezed;
+    host::Ref<host::Object> shaken;
+    host::Clip sound{"kit/deny"};
+
+    void on_pointer_down() override;
+    void on_pointer_up() override;
+};
+
 /// Springs up to full size whenever its object is shown.
 class PopIn : public host::Component {
 public:

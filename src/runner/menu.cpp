@@ -2,6 +2,7 @@
 
 #include "runner/service_water.h"
 #include "runner/wallet.h"
+#include "runner/wheel.h"
 
 namespace runner {
 
@@ -30,6 +31,7 @@ int owned_choice(const std::vector<Ref<Object>>& views, std::initializer_list<Sa
 }  // namespace
 
 void mainmenumanager::on_start() {
+    wheel_prize.pay();  // drawn by a spin that the app did not see to its end
     AskFlags();
     Loading->show();
     after(loading_seconds, &mainmenumanager::GoToMain);

@@ -84,6 +84,9 @@ int RouletteUI_water::SliceFor(float draw) const {
 void RouletteUI_water::Spin() {
     const int slice = SliceFor(dice().value());
     const RewardData& result = rewards.at(slice);
+    // Owed now, in the frame that took the price, and paid when the wheel stops.
+    if (result.action)
+        result.action();
     const int turns = dice().between(fewest_turns, most_turns);
     const float landing =
         lerp(result.accumulationProb * 360, (result.accumulationProb + result.probability) * 360,
@@ -102,8 +105,7 @@ void RouletteUI_water::Spin() {
         .on_complete([this, slice] {
             SetAngle(repeat(angle_, 360));
             buttonAnimationCoroutine = start(ShowReward(slice));
-            if (rewards.at(slice).action)
-                rewards[slice].action();
+            PayPrize();
         });
 }
 
@@ -151,8 +153,8 @@ Routine RouletteUI_water::ShowReward(int slice) {
     buttonAnimationCoroutine = {};
 }
 
-void RouletteUI_water::AddCoins(int amount) {
-    wallet::coins += amount;
+void RouletteUI_water::PayPrize() {
+    wheel_prize.pay();
     if (TotalCoins::instance)
         TotalCoins::instance->Refresh();
 }

@@ -1,11 +1,14 @@
 // The prize wheel: slices by probability, a long spin that stops inside the drawn slice, coins that fly.
 #pragma once
 
-#include "host/host.h"
+#include "runner/wallet.h"
 
 namespace runner {
 
 class RoulettePart_water;
+
+/// The wheel's prize, owed from the moment a spin draws it until the wheel stops.
+inline constexpr shell::OwedCoins wheel_prize{"coins_WHEEL_OWED", wallet::coins.key};
 
 class RouletteUI_water : public host::Component {
 public:
@@ -18,8 +21,9 @@ public:
         host::Rgba baseColor;
         host::Rgba textColor;
         host::Template PartBasePrefab;  ///< its view, with a `RoulettePart_water`
-        std::function<void()> action;   ///< its reward
-        float accumulationProb = 0;     ///< the shares of the slices before it
+        /// Its reward. Run as the spin draws the slice, it owes what the wheel pays when it stops.
+        std::function<void()> action;
+        float accumulationProb = 0;  ///< the shares of the slices before it
     };
 
     static inline host::Ref<RouletteUI_water> instance;
@@ -48,9 +52,9 @@ public:
 
     void StartSssR();
     void StartSpinRoulette();
-    void RewardOfAddCoinsOne() { AddCoins(100); }
-    void RewardOfAddCoinsTwo() { AddCoins(200); }
-    void RewardOfAddCoinsThree() { AddCoins(300); }
+    void RewardOfAddCoinsOne() { wheel_prize.owe(100); }
+    void RewardOfAddCoinsTwo() { wheel_prize.owe(200); }
+    void RewardOfAddCoinsThree() { wheel_prize.owe(300); }
 
     /// The slice that a draw of 0..1 lands on.
     int SliceFor(float draw) const;
@@ -63,7 +67,7 @@ private:
     host::Routine ShowReward(int slice);
     void Spin();
     void SetAngle(float angle);
-    void AddCoins(int amount);
+    void PayPrize();
 
     float angle_ = 0;  ///< turned so far, counter-clockwise
     float last_tick_ = 0;

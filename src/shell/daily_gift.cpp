@@ -49,9 +49,7 @@ void GiftPopup::Close() {
 }
 
 void GiftPopup::Credit() {
-    if (const int owed = store().get_int(owed_key()); owed > 0)
-        store().add(wallet_, owed);
-    store().remove(owed_key());
+    owed().pay();
 }
 
 void GiftPopup::on_disable() {
@@ -61,7 +59,7 @@ void GiftPopup::on_disable() {
 
 Routine GiftPopup::Play(int rewardValue) {
     isRewarding = true;
-    store().set_int(owed_key(), rewardValue);
+    owed().owe(rewardValue);
     for (const Ref<Object>& part : {congratsText, reward, sunburst, closeButton})
         part->hide();
     animatedGiftBox->show();

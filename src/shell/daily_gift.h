@@ -55,16 +55,18 @@ public:
 
 protected:
     /// `wallet` is the key of the balance that gifts go to.
-    explicit GiftPopup(std::string_view wallet) : wallet_(wallet) {}
+    explicit GiftPopup(std::string_view wallet)
+        : wallet_(wallet), owed_key_(fmt::format("{}_GIFT_OWED", wallet)) {}
     virtual void on_credited() {}
 
 private:
     host::Routine Play(int rewardValue);
     host::Routine ShakeBox();
     host::Routine GrowBox();
-    std::string owed_key() const { return fmt::format("{}_GIFT_OWED", wallet_); }
+    OwedCoins owed() const { return {owed_key_, wallet_}; }
 
     std::string_view wallet_;
+    std::string owed_key_;
 };
 
 /// Shows the wait on the gift button, and claims the gift by the timer or by a video.

@@ -31,6 +31,18 @@ void read_time(std::string_view key, DateTime& time) {
 
 }  // namespace
 
+void OwedCoins::owe(int amount) const {
+    store().add(key, amount);
+}
+
+int OwedCoins::pay() const {
+    const int owed = std::max(store().get_int(key), 0);
+    if (owed > 0)
+        store().add(wallet, owed);
+    store().remove(key);
+    return owed;
+}
+
 SavedInt::operator int() const {
     if (stored_when_missing && !store().has(key))
         *this = fallback;

@@ -27,6 +27,20 @@ struct SavedFlag {
     void operator=(bool on) const { host::store().set_int(key, on); }
 };
 
+/// Coins won before the moment that pays them: a wheel's prize while it turns, a gift while its box
+/// shakes. They are saved under a key of their own from the moment they are known, in the frame that took
+/// the price, so that the purchase stays whole if the app dies before the payout; whoever owes them pays
+/// what is left when its scene next starts.
+struct OwedCoins {
+    std::string_view key;
+    std::string_view wallet;
+
+    /// On top of anything still owed.
+    void owe(int amount) const;
+    /// Adds what is owed to the wallet, once. Returns it.
+    int pay() const;
+};
+
 /// The top hub's balance, which the slide race earns and spends.
 inline constexpr SavedInt hub_coins{"COINS"};
 

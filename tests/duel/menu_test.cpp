@@ -231,22 +231,40 @@ TEST(PairMenu, OpensWithABadgeOverEachLockedPickAndWillNotStart) {
     }
 }
 
-TEST(Music, PlaysOnInTheMenusAndIsSilentInTheArenas) {
+float tune_volume() {
+    return host::Ref<VoGameBGM> {
+        VoGameBGM::instance
+        } -> object().get<host::AudioSource>().volume;
+}
+
+TEST(Music, PlaysOnInTheMenusAndIsSilentInTheArenasWhateverTheGamesHubSaved) {
     test::Game game;
-    game.load("VoMainMenu");
-    VoGameBGM* music = host::find_first<VoGameBGM>();
+    game.reach_hub();
+    // A visit to the games hub, from the hook game's title, switches the hub's own sound flag on.
+    game.tap_through({"game_3", "GameBtn_Start", "OnMoreGamesBtnClick"});
+    ASSERT_TRUE(game.wait_for_scene("Main", 3));
+    EXPECT_EQ(store().get_int("allSoundPlay"), 1);
+    game.tap_through({"BackToMainUI"});
+    ASSERT_TRUE(game.wait_for_scene("MainUI", 2));
+
+    game.tap_through({"game_2", "GameBtn_Start"});
+    ASSERT_TRUE(game.wait_for_scene("VoMainMenu", 2));
+    const VoGameBGM* music = VoGameBGM::instance.get();
+    EXPECT_THAT(test::looping_clips(), Contains("duel/tune"));
+    EXPECT_EQ(tune_volume(), 1);
     game.tap_through({"OnePlayerMode"});
-    game.wait_for_scene("1PlayerModeMenu", 1);
+    ASSERT_TRUE(game.wait_for_scene("1PlayerModeMenu", 1));
+    EXPECT_EQ(VoGameBGM::instance.get(), music);
     EXPECT_EQ(host::find_all<VoGameBGM>().size(), 1u);
-    EXPECT_EQ(host::find_first<VoGameBGM>(), music);
-    const auto volume = [&] { return music->object().get<host::AudioSource>().volume; };
-    EXPECT_EQ(volume(), 1);
+    EXPECT_EQ(tune_volume(), 1);
+
     game.tap_through({"StartGameButton"});
     game.run_frames(3);
-    EXPECT_EQ(volume(), 0);
-    store().set_int("allSoundPlay", 1);
+    EXPECT_EQ(tune_volume(), 0) << "the arena has music of its own";
+    EXPECT_THAT(test::looping_clips(), Contains("duel/arena"));
+    EXPECT_EQ(test::the<Global>().object().get<host::AudioSource>().volume, 1);
     game.load("VoMainMenu");
-    EXPECT_EQ(volume(), 0);
+    EXPECT_EQ(tune_volume(), 1);
 }
 
 TEST(HappyMain, OpensWhatThisBuildHasAndDimsTheRest) {

@@ -74,6 +74,53 @@ TEST(LuckyWheel, FourSpinsADayAtTheirPricesPayingWhatThePointerShows) {
     EXPECT_EQ(test::text_of("OnCoinBtnClick/Text"), "免费抽奖");
 }
 
+TEST(LuckyWheel, ASpinCutShortPaysItsPrizeOnceWhenTheHubNextStarts) {
+    // From 1000 coins, the free spin, and then one for 50 that is left turning.
+    const auto start_paid_spin = [](test::Game& game) {
+        store().set_int("Coin", 1000);
+        game.load("Main");
+        game.tap_through({"OnRewardBtnClick", "OnCoinBtnClick"});
+        game.wait_until(12, [] { return !test::the<LuckyRoll>().isStart; });
+        game.tap_through({"Hide", "OnCoinBtnClick"});
+        return GlobalValue::Coin;
+    };
+    int whole = 0;
+    {
+        test::Game game;
+        const int paid = start_paid_spin(game);
+        game.wait_until(12, [] { return !test::the<LuckyRoll>().isStart; });
+        whole = GlobalValue::Coin;
+        EXPECT_GE(whole - paid, CheckCollider::rewards.front());
+    }
+    // Left for the top hub as it turns: the next visit pays.
+    {
+        test::Game game;
+        const int paid = start_paid_spin(game);
+        game.wait(2.3);
+        game.tap_through({"OnCloseBtnClick", "BackToMainUI"});
+        ASSERT_TRUE(game.wait_for_scene("MainUI", 2));
+        EXPECT_EQ(GlobalValue::Coin, paid);
+        for (int visit = 0; visit < 2; ++visit) {
+            game.load("Main");
+            EXPECT_EQ(GlobalValue::Coin, whole) << "visit " << visit;
+        }
+    }
+    // The app dies as it turns: the next app pays, once.
+    test::TempDir folder;
+    int paid = 0;
+    {
+        test::Game game({.save_file = folder / "save.db"});
+        paid = start_paid_spin(game);
+        game.wait(2.3);
+    }
+    test::Game again({.save_file = folder / "save.db"});
+    EXPECT_EQ(GlobalValue::Coin, paid);
+    for (int visit = 0; visit < 2; ++visit) {
+        again.load("Main");
+        EXPECT_EQ(GlobalValue::Coin, whole) << "visit " << visit;
+    }
+}
+
 TEST(LuckyWheel, WithTooFewCoinsItRefusesAndKeepsTheCount) {
     Wheel game;
     game.spin();
@@ -120,8 +167,15 @@ TEST(GamesHub, EntriesWithoutAGameAreDimmedAndTheHookGameOpens) {
     for (const char* missing : {"OnlutaluBtnClick", "OnfepoBtnClick", "OnKnifeBtnClick", "OnSnakeBtnClick",
                                 "OnhopsalaBtnClick", "OnsirvelBtnClick"})
         EXPECT_FALSE(can_tap(missing)) << missing;
+    const hook::AudioController* audio = hook::AudioController::instance.get();
+    ASSERT_NE(audio, nullptr);
+    store().remove("allSoundPlay");
     game.tap("OnDremoBtnClick");
     EXPECT_TRUE(game.wait_for_scene("Main_Pim", 2));
+    // The hub's audio goes along; the copy that the game's scene holds gives way, but has its say.
+    EXPECT_EQ(hook::AudioController::instance.get(), audio);
+    EXPECT_EQ(find_all<hook::AudioController>().size(), 1u);
+    EXPECT_EQ(store().get_int("allSoundPlay"), 1);
     game.load("Main");
     game.tap("BackToMainUI");
     EXPECT_TRUE(game.wait_for_scene("MainUI", 2));

@@ -179,32 +179,79 @@ TEST(HookSwing, ThePropAnimationHoldsItsLastFrameUntilItRests) {
     EXPECT_THAT(seen, testing::ElementsAre(frames[1], frames[2], frames[3], frames[0]));
 }
 
-TEST(HookMenus, TheSelectScreenOpensWhatWasWonAndMakesItCurrent) {
+TEST(HookMenus, APickedLevelBecomesCurrentAndTheCounterRunsOn) {
     test::Game game;
     game.load("LevelSelection");
-    const auto open = [](std::string_view button) { return can_tap(button); };
-    EXPECT_TRUE(open("1"));
-    EXPECT_FALSE(open("2"));
+    EXPECT_TRUE(can_tap("1"));
+    EXPECT_FALSE(can_tap("2"));
     EXPECT_EQ(store().get_string("0"), "1");
 
-    store().set_string("6", "1");  // level 6 has been won
-    game.load("LevelSelection");
-    EXPECT_TRUE(open("7"));
-    EXPECT_FALSE(open("8"));
-    game.tap("7");
-    ASSERT_TRUE(game.wait_for_scene("7", 2));
-    EXPECT_EQ(store().get_int("activeLvNum"), 7);
-    EXPECT_EQ(test::text_of("LevelNumber/Text"), "关卡 - 7");
-    EXPECT_EQ(*hook::SMenu::num, 7);
+    // Thirty levels played; level 1 has been won, so its button opens level 2.
+    store().set_int("num", 31);
+    store().set_string("1", "1");
+    game.load("SMenu");
+    game.tap_through({"levelSelection"});
+    ASSERT_TRUE(game.wait_for_scene("LevelSelection", 2));
+    EXPECT_TRUE(can_tap("2"));
+    EXPECT_FALSE(can_tap("3"));
+    game.tap("2");
+    ASSERT_TRUE(game.wait_for_scene("2", 2));
+    EXPECT_EQ(store().get_int("activeLvNum"), 2);
+    EXPECT_EQ(test::text_of("LevelNumber/Text"), "关卡 - 31");
+
+    put_player_on("Finish");
+    game.wait(3);
+    game.tap_through({"NextLevel"});
+    ASSERT_TRUE(game.wait_for_scene("3", 2)) << "the level after the picked one";
+    EXPECT_EQ(test::text_of("LevelNumber/Text"), "关卡 - 32");
 }
 
-TEST(HookLevels, ALevelOpenedWithoutTheMenuNamesItselfUntilTheCounterIsSaved) {
+TEST(HookMenus, ALevelButtonOpensItsLevelWhileAnotherFingerHoldsTheBackArrow) {
+    test::Game game;
+    store().set_string("1", "1");
+    game.load("LevelSelection");
+    const auto centre = [](std::string_view control) {
+        return Ref<Control> {
+            playtest::find_control(control)
+            } -> screen_area().centre();
+    };
+    game.down(0, centre("2"));
+    game.run_frames(1);
+    game.down(1, centre("OnButtonMenuBtnClick"));
+    game.run_frames(1);
+    game.up(0);
+    EXPECT_TRUE(game.wait_for_scene("2", 1));
+    EXPECT_TRUE(game.problems().empty());
+}
+
+TEST(HookMenus, ALockedLevelAnswersAPressWithItsLockAndOpensNothing) {
+    test::Game game;
+    game.load("LevelSelection");
+    const auto& levels = test::the<hook::LevelSelection>().levels;
+    EXPECT_FALSE(levels[0]->child("Lock").active_self());
+    Object& button = *levels[1];
+    Object& lock = button.child("Lock");
+    ASSERT_TRUE(lock.active());
+    game.take_sounds();
+
+    game.down(0, lock.get<Control>().screen_area().centre());
+    game.wait(0.1);
+    EXPECT_THAT(game.take_sounds(), testing::Contains("kit/deny"));
+    EXPECT_LT(button.local_scale().x, 0.95f);
+    EXPECT_GT(std::abs(repeat(lock.child("Padlock").angle() + 180, 360) - 180), 2);
+    game.up(0);
+    game.wait(1);
+    EXPECT_EQ(scene_name(), "LevelSelection");
+    EXPECT_FLOAT_EQ(button.local_scale().x, 1);
+}
+
+TEST(HookLevels, TheHudShowsTheSavedCounterAndNoughtWithoutOne) {
     test::Game game;
     game.load("9");
-    EXPECT_EQ(test::text_of("LevelNumber/Text"), "关卡 - 9");
+    EXPECT_EQ(test::text_of("LevelNumber/Text"), "关卡 - 0");
     store().set_int("num", 12);
     game.load("9");
-    EXPECT_EQ(test::text_of("LevelNumber/Text"), "关卡 - 12") << "the saved counter holds";
+    EXPECT_EQ(test::text_of("LevelNumber/Text"), "关卡 - 12");
 }
 
 TEST(HookMenus, VideoButtonsShowOnlyWhileVideosAreOffered) {

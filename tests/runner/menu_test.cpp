@@ -164,6 +164,50 @@ TEST(RunnerMenu, WithVideosTheWheelSpinsOnlyForAWatchedVideo) {
     EXPECT_TRUE(test::the<RouletteUI_water>().spinning());
 }
 
+TEST(RunnerMenu, ASpinCutShortPaysItsPrizeOnceWhenTheMenuNextOpens) {
+    const playtest::SessionDef with_videos{.offers = {.videos = true}};
+    const auto spin_for_a_video = [](test::Game& game) {
+        open_menu_root(game);
+        game.tap("OpenRoulette");
+        game.tap_through({"StartSssR"});
+        game.answer("GetVideoCallback", "true");
+    };
+    int whole = 0;
+    {
+        test::Game game(with_videos);
+        spin_for_a_video(game);
+        game.wait(12);
+        whole = store().get_int("coins");
+        ASSERT_GT(whole, 0);
+    }
+    // Left for the hub as it turns: the next visit to the menu pays.
+    {
+        test::Game game(with_videos);
+        spin_for_a_video(game);
+        game.wait(2.3);
+        game.load("MainUI");
+        EXPECT_EQ(store().get_int("coins"), 0);
+        for (int visit = 0; visit < 2; ++visit) {
+            open_menu(game);
+            EXPECT_EQ(store().get_int("coins"), whole) << "visit " << visit;
+        }
+    }
+    // The app dies as it turns: the next app pays, once.
+    test::TempDir folder;
+    playtest::SessionDef saved = with_videos;
+    saved.save_file = folder / "save.db";
+    {
+        test::Game game(saved);
+        spin_for_a_video(game);
+        game.wait(2.3);
+    }
+    test::Game again(saved);
+    for (int visit = 0; visit < 2; ++visit) {
+        open_menu(again);
+        EXPECT_EQ(store().get_int("coins"), whole) << "visit " << visit;
+    }
+}
+
 TEST(RunnerMenu, TheGiftTimerIsTheHubs) {
     test::Game game;
     game.reach_hub();

@@ -99,6 +99,7 @@ TEST(RunnerRide, TwoHitsOpenTheFailPanelAndKeysAndVideosRevive) {
     ASSERT_TRUE(game.wait_until(30, fail_panel_up));
     EXPECT_EQ(time_scale(), 0);
     EXPECT_FALSE(find_object("Heart2"));
+    EXPECT_FALSE(find_object("Heart3")) << "knocked out with a heart still on show";
     EXPECT_THAT(game.take_call_texts(), testing::Contains("show_Inter_Ad"));
     game.tap("SaveMe");
     EXPECT_FALSE(fail_panel_up());

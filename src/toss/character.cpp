@@ -23,6 +23,12 @@ void play(int clip) {
         PelloGameMusic::_instance->Music(clip);
 }
 
+/// Keeps the run's best height, if it beats the saved one.
+void save_best() {
+    if (store().get_float("BestScore") < MoveShootedCharacter::currentHighDistance)
+        store().set_float("BestScore", MoveShootedCharacter::currentHighDistance);
+}
+
 }  // namespace
 
 std::vector<Ref<Object>> tagged(std::string_view tag) {
@@ -127,9 +133,13 @@ void MoveShootedCharacter::end_run() {
     start(GameOver());
 }
 
+void MoveShootedCharacter::BackToTitle() {
+    save_best();
+    load_scene("Main_QX");
+}
+
 Routine MoveShootedCharacter::GameOver() {
-    if (store().get_float("BestScore") < currentHighDistance)
-        store().set_float("BestScore", currentHighDistance);
+    save_best();
     play(0);
     main_camera().get<Camera>().orthographic_size = 5;
     Global_Sky::GameOver = true;

@@ -37,6 +37,8 @@ public:
     }
 
     bool round_is_running() const override;
+    /// The way out at any moment. A toss left in flight keeps its height, as one that ends does.
+    void BackToTitle();
 
     void on_start() override;
     void on_frame() override;

@@ -10,7 +10,6 @@ using namespace host;
 
 namespace {
 
-constexpr float camera_margin = 7;  ///< units between the character and the top of the view
 constexpr float zoom_rate = 300;
 
 void show_images(std::string_view tag, bool shown) {

@@ -27,8 +27,11 @@ constexpr Vec2 character_feet{0, 0};  // in the barrel, its head out, at height 
 /// The ground sinks and rises with the shooter, as far below it as a fall may go: a run ends on the lawn.
 constexpr float ground_top = shooter_at.y - MoveShootedCharacter::fall_limit;
 constexpr float cannon_foot = shooter_at.y - 1.8f;  ///< where its wheels stand, on the tower's deck
-/// Low enough to show the lawn under the tower at the start, high enough to show the cannon at the end.
-constexpr float camera_y = -1.2f;
+/// Half the height that the start shows: where the view begins to follow a climb, so that the first
+/// throw doesn't make it jump. The end screen shows 5.
+constexpr float start_view = character_feet.y + MoveShootedCharacter::camera_margin;
+/// Shows the lawn under the tower at the start, and the cannon over the end screen's stack at the end.
+constexpr float camera_y = -0.6f;
 /// Of the end screen's round buttons, before their scale: they flank the character on the lawn.
 constexpr float button_radius = 1.05f;
 const Paint character_paint = kit::orange;
@@ -252,7 +255,8 @@ void add_start_overlay() {
 
 /// In the world, so that it can slide off to the left.
 void add_tutorial() {
-    Object& panel = add_object("Tutorial", Vec2{-0.25f, 2.1f});
+    Object& panel = add_object("Tutorial", Vec2{-0.35f, 3.3f});
+    panel.set_local_scale(start_view / 5);  // as big on the screen as in a view of 5
     panel.tag = "Tuto";
     Sprite& plate = panel.add<Sprite>(Art{"kit/panel"}, kit::layer::labels);
     plate.size = {4.3f, 1.7f};
@@ -282,10 +286,10 @@ void add_run_canvas(Object& canvas, MoveShootedCharacter& character) {
     }
 
     // Under the end banner and over the end buttons, which stand at fixed points of the world.
-    kit::add_label(canvas, "LastScore", " ", kit::outlined(84, kit::yellow.base), {{0, 169}})
+    kit::add_label(canvas, "LastScore", " ", kit::outlined(84, kit::yellow.base), {{0, 92}})
         .object()
         .add<LastScore>();
-    kit::add_label(canvas, "HighScore", " ", kit::outlined(40), {{0, 96}})
+    kit::add_label(canvas, "HighScore", " ", kit::outlined(40), {{0, 19}})
         .object()
         .add<HighScoreOnPellovarscene>();
     kit::add_button(
@@ -297,7 +301,7 @@ void add_run_canvas(Object& canvas, MoveShootedCharacter& character) {
 }
 
 void build_run() {
-    shell::Service& service = shell::add_service_camera();
+    shell::Service& service = shell::add_service_camera(start_view);
     Object& camera = service.object();
     camera.set_position({0, camera_y, -10});
     camera.get<Camera>().background = day_sky;

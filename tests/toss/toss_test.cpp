@@ -56,8 +56,10 @@ TEST(TossFromHub, ThePilotClimbsIntoTheNightAndTheBestHeightKeeps) {
     EXPECT_FLOAT_EQ(first_best, MoveShootedCharacter::currentHighDistance);
     EXPECT_GT(first_best, MoveShootedCharacter::night_height * MoveShootedCharacter::metres_per_unit);
 
-    // The end screen: its height, its best, a video to watch, and the two ways on.
+    // The end screen: the character on the lawn, its height, its best, a video to watch, and the two
+    // ways on.
     game.wait(0.5);
+    EXPECT_NEAR(height(), host::find_object("Ground")->position().y, 0.01) << "it came down on the lawn";
     EXPECT_EQ(test::text_of("LastScore"), metres(first_best));
     EXPECT_EQ(test::text_of("HighScore"), "最高分: " + metres(first_best));
     EXPECT_TRUE(test::can_tap("VideoBtn"));

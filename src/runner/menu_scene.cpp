@@ -473,8 +473,9 @@ void build_menu_scene() {
     add_selection(menu, figures, caps, goggles);
     add_level_select(menu);
     menu.manager.LevelSelection->add<kit::InPlaceOf>(title);
-    top.bring_to_front();  // the wallet stays in reach over every page
-    canvas.child("Missions").bring_to_front();  // but under the missions' veil
+    // The wallet stays in reach over every page, but under the missions' veil.
+    top.bring_to_front();
+    canvas.child("Missions").bring_to_front();
 
     Object& loading = kit::add_veil(canvas, "Loading", 0.9f);
     kit::add_label(loading, "Text", "Tavrinox", kit::outlined(110, kit::yellow.base), {{0, 80}});

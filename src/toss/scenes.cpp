@@ -226,17 +226,16 @@ Template retry_button() {
 }
 
 Template menu_button() {
-    return {
-        "MainMenu", [](Object& menu) {
-            kit::add_sprite(menu, "Face", Art{"toss/round_button"}.painted(kit::orange), {}, 2 * button_radius,
-                            kit::layer::labels);
-            kit::add_sprite(menu, "Icon", "kit/icons/home", {0, 0.12f}, button_radius,
-                            kit::above(kit::layer::labels));
-            menu.set_local_scale(0.45f);
-            menu.add<Collider2D>(Circle{button_radius}, as_trigger);
-            menu.add<PressableCollider>();
-            menu.add<MainMenuButton>();
-        }};
+    return {"MainMenu", [](Object& menu) {
+                kit::add_sprite(menu, "Face", Art{"toss/round_button"}.painted(kit::orange), {},
+                                2 * button_radius, kit::layer::labels);
+                kit::add_sprite(menu, "Icon", "kit/icons/home", {0, 0.12f}, button_radius,
+                                kit::above(kit::layer::labels));
+                menu.set_local_scale(0.45f);
+                menu.add<Collider2D>(Circle{button_radius}, as_trigger);
+                menu.add<PressableCollider>();
+                menu.add<MainMenuButton>();
+            }};
 }
 
 void add_sounds(Object& camera) {

@@ -46,7 +46,7 @@ void LevelManager::ShowVideoButtons() {
         return;
     KeySave->set_active(videos == 0);
     VideoSave->set_active(videos == 1);
-    VideoThree->set_active(videos == 1 && !tripled);
+    VideoThree->set_active(videos == 1);
 }
 
 void LevelManager::Pause() {
@@ -104,12 +104,9 @@ void LevelManager::ThreeCoins() {
 }
 
 void LevelManager::TripleCoins(int run_coins) {
-    if (tripled)
-        return;
-    tripled = true;
-    Coins->set_number(CoinNum + 2 * run_coins);
+    // The label as it reads now: a second answer in the same frame builds on the first.
+    Coins->set_number(shell::parse_number<int>(Coins->text()).value_or(0) + 2 * run_coins);
     wallet::coins += 2 * run_coins;
-    VideoThree->hide();
 }
 
 void LevelComplete::on_start() {

@@ -23,7 +23,6 @@ public:
     host::Ref<host::Object> VideoThree;
     host::Ref<host::Label> Coins;  ///< the run's coins
     int CoinNum = 0;
-    bool tripled = false;  ///< this level's coins have been tripled
 
     void Pause();
     void Resume();
@@ -36,7 +35,7 @@ public:
 
     /// Brings the rider back from the fail panel.
     void Revive();
-    /// Pays the watched video: twice the run's coins, once a level.
+    /// Pays a watched video: twice the run's coins, on the label and into the wallet, every time.
     void TripleCoins(int run_coins);
 
     void on_start() override;

@@ -194,13 +194,18 @@ Hud add_hud(Level& level, const LevelDef& def) {
     Label& coins = kit::add_counter(hud, "Coins", "kit/coin", {{125, -165}, anchor::top_left});
     Label& bottles = kit::add_counter(hud, "Drinks", "runner/drink", {{125, -235}, anchor::top_left});
     Label& keys = kit::add_counter(hud, "Keys", "runner/key", {{125, -305}, anchor::top_left});
+    // Two hits knock the rider out, so two hearts stand in their slots, and hits empty them from the
+    // right. The third, at the left, is a spare without a slot: only a heart picked up after two revives
+    // brings it.
     std::vector<Ref<Object>> hearts;
     for (int i = 0; i < 3; ++i) {
-        const kit::Place place{{-60 - 70.0f * (2 - i), -60}, anchor::top_right};
-        kit::add_image(hud, "HeartEmpty", "runner/heart_empty", 60, place);
+        const kit::Place place{{-60 - 70.0f * i, -60}, anchor::top_right};
+        if (i < 2)
+            kit::add_image(hud, "HeartEmpty", "runner/heart_empty", 60, place);
         hearts.emplace_back(
             kit::add_image(hud, fmt::format("Heart{}", i + 1), "runner/heart", 60, place).object());
     }
+    hearts[2]->hide();
     Object& magnet =
         kit::add_image(hud, "MagnetIcon", "runner/magnet", 70, {{-60, -140}, anchor::top_right}).object();
     Object& board =
@@ -384,8 +389,13 @@ Panels add_panels(Level& level) {
     return {fail.root, complete.root};
 }
 
-void add_control_choice(Level& level) {
-    Object& canvas = level.canvas;
+struct TouchMarks {
+    Object& left;
+    Object& right;
+};
+
+/// Where touch control is pressed. Made first, so that the HUD and every panel lie over them.
+TouchMarks add_touch_marks(Object& canvas) {
     Object& left =
         kit::add_image(canvas, "LeftMark", "runner/arrow", 150, {{110, 170}, anchor::bottom_left}).object();
     Sprite& right_arrow =
@@ -393,7 +403,11 @@ void add_control_choice(Level& level) {
     right_arrow.flip_x = true;
     for (Object* mark : {&left, &right_arrow.object()})
         mark->get<Sprite>().colour = kit::white.with_alpha(0.55f);
+    return {left, right_arrow.object()};
+}
 
+void add_control_choice(Level& level, const TouchMarks& marks) {
+    Object& canvas = level.canvas;
     kit::Dialog choice = kit::add_dialog(canvas, "ChooseControl", "怎么操控？", {640, 660}, kit::blue);
     choice.root.show();
     choosecontrol& chooser = choice.root.add<choosecontrol>();
@@ -412,8 +426,8 @@ void add_control_choice(Level& level) {
     kit::add_icon_button(choice.panel, "Home", "home", kit::violet, {{-10, -10}, anchor::top_right})
         .on_click(level.manager, &LevelManager::Home);
     chooser.choosecontrolpannal = choice.root;
-    chooser.left = left;
-    chooser.right = right_arrow.object();
+    chooser.left = marks.left;
+    chooser.right = marks.right;
 }
 
 void add_finish(Level& level, const Panels& panels, Object& pool) {
@@ -492,6 +506,7 @@ void build_level_scene() {
 
     Object& canvas = add_canvas();
     Level level{manager, canvas, rider, service};
+    const TouchMarks marks = add_touch_marks(canvas);
     const Hud hud = add_hud(level, def);
     add_pickup_rules(level, hud);
     Barrier& barrier = rider.get<Barrier>();
@@ -505,7 +520,7 @@ void build_level_scene() {
     Sprite& flash = kit::add_page(canvas, "HitFlash").add<Sprite>();
     flash.object().hide();
     canvas.add<HitFeedback>().flash = flash;
-    add_control_choice(level);
+    add_control_choice(level, marks);
     kit::add_music("runner/ride", "Music");
 }
 

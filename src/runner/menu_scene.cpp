@@ -418,8 +418,6 @@ void add_wheel(Menu& menu, Object& page, Object& coin_counter) {
 
 void add_main_menu(Menu& menu) {
     Object& page = kit::add_page(menu.canvas, "MainMenu");
-    kit::add_icon_button(page, "backMainUI", "home", kit::grey, {{-60, -60}, anchor::top_right})
-        .on_click(menu.manager, &mainmenumanager::backMainUI);
     Object& buttons = kit::add_page(page, "MenuButtons");
     kit::add_button(buttons, "GoToMain", {.text = "开始游戏", .paint = kit::red, .size = {620, 130}},
                     {{0, 80}, anchor::bottom})
@@ -467,12 +465,17 @@ void build_menu_scene() {
     Menu menu{manager, canvas, service, mirror};
     Object& top = kit::add_page(canvas, "TopBar");
     add_wallet(menu, top);
+    // Beside the wallet, over every page: home is one press away from the selection and the levels too.
+    kit::add_icon_button(top, "backMainUI", "home", kit::grey, {{-60, -60}, anchor::top_right})
+        .on_click(manager, &mainmenumanager::backMainUI);
     add_main_menu(menu);
     add_wheel(menu, *menu.manager.MainMenu->find_child("MenuButtons"), top.child("Coins"));
     add_selection(menu, figures, caps, goggles);
     add_level_select(menu);
     menu.manager.LevelSelection->add<kit::InPlaceOf>(title);
-    top.bring_to_front();  // the wallet stays in reach over every page
+    // The wallet stays in reach over every page, but under the missions' veil.
+    top.bring_to_front();
+    canvas.child("Missions").bring_to_front();
 
     Object& loading = kit::add_veil(canvas, "Loading", 0.9f);
     kit::add_label(loading, "Text", "Tavrinox", kit::outlined(110, kit::yellow.base), {{0, 80}});

@@ -10,7 +10,6 @@ using namespace host;
 
 namespace {
 
-constexpr float camera_margin = 7;  ///< units between the character and the top of the view
 constexpr float zoom_rate = 300;
 
 void show_images(std::string_view tag, bool shown) {
@@ -21,6 +20,12 @@ void show_images(std::string_view tag, bool shown) {
 void play(int clip) {
     if (PelloGameMusic::_instance)
         PelloGameMusic::_instance->Music(clip);
+}
+
+/// Keeps the run's best height, if it beats the saved one.
+void save_best() {
+    if (store().get_float("BestScore") < MoveShootedCharacter::currentHighDistance)
+        store().set_float("BestScore", MoveShootedCharacter::currentHighDistance);
 }
 
 }  // namespace
@@ -127,9 +132,13 @@ void MoveShootedCharacter::end_run() {
     start(GameOver());
 }
 
+void MoveShootedCharacter::BackToTitle() {
+    save_best();
+    load_scene("Main_QX");
+}
+
 Routine MoveShootedCharacter::GameOver() {
-    if (store().get_float("BestScore") < currentHighDistance)
-        store().set_float("BestScore", currentHighDistance);
+    save_best();
     play(0);
     main_camera().get<Camera>().orthographic_size = 5;
     Global_Sky::GameOver = true;

@@ -31,12 +31,16 @@ public:
     static constexpr float fall_limit = 6;     ///< units below a shooter that end the run
     static constexpr float night_height = 100;
     static constexpr float close_up_height = 23;
+    /// While the view follows a climb or a fall, its half height is the character's height and this.
+    static constexpr float camera_margin = 7;
     /// Whether `y` is in the band of a shooter at `shooter_y`, for a band of size `band`.
     static bool in_band(float y, float shooter_y, float band) {
         return y > shooter_y - 1.2f * band && y < shooter_y + band;
     }
 
     bool round_is_running() const override;
+    /// The way out at any moment. A toss left in flight keeps its height, as one that ends does.
+    void BackToTitle();
 
     void on_start() override;
     void on_frame() override;

@@ -28,6 +28,19 @@ public:
     void on_start() override;
 };
 
+/// On the character. The last step of a fall can carry it well past the lawn, which rises as it drops;
+/// when the run ends, this closes that gap, half from each side, so that it lands on the lawn and the end
+/// screen's scenery stands where it was laid out.
+class SettleOnLawn : public host::Component {
+public:
+    host::Ref<host::Object> ground;  ///< its position is the lawn's top
+
+    void on_late_frame() override;
+
+private:
+    bool settled_ = false;
+};
+
 /// Holds nothing and does nothing: a marker for scene data.
 class Fa : public host::Component {};
 

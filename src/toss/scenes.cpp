@@ -22,9 +22,18 @@ namespace {
 
 const Rgba day_sky = rgb(0x6cc4ff);
 const Rgba night_sky = rgb(0x1d1f4f);
-constexpr Vec2 shooter_at{0, -1.5f};
-constexpr Vec2 character_feet{0, -2.05f};  // in the barrel, its head out
-constexpr float ground_top = -3.55f;
+constexpr Vec2 shooter_at{0, 0.55f};
+constexpr Vec2 character_feet{0, 0};  // in the barrel, its head out, at height 0
+/// The ground sinks and rises with the shooter, as far below it as a fall may go: a run ends on the lawn.
+constexpr float ground_top = shooter_at.y - MoveShootedCharacter::fall_limit;
+constexpr float cannon_foot = shooter_at.y - 1.8f;  ///< where its wheels stand, on the tower's deck
+/// Half the height that the start shows: where the view begins to follow a climb, so that the first
+/// throw doesn't make it jump. The end screen shows 5.
+constexpr float start_view = character_feet.y + MoveShootedCharacter::camera_margin;
+/// Shows the lawn under the tower at the start, and the cannon over the end screen's stack at the end.
+constexpr float camera_y = -0.6f;
+/// Of the end screen's round buttons, before their scale: they flank the character on the lawn.
+constexpr float button_radius = 1.05f;
 const Paint character_paint = kit::orange;
 
 // Shared pieces.
@@ -120,7 +129,7 @@ void add_sky(Object& camera, const MoveShootedCharacter& character) {
             kit::layer::sky);
 }
 
-void add_ground() {
+Object& add_ground() {
     Object& ground = add_object("Ground", Vec2{0, ground_top});
     ground.add<Body2D>(Body2DDef{.kinematic = true});
     ground.add<GroundBehav>();
@@ -131,17 +140,23 @@ void add_ground() {
         ground.add_child("Lawn", Vec2{0, -0.05f}).add<Sprite>(Art{"duel/cap_park"}, kit::layer::marks);
     lawn.size = {earth.x, 0.5f};
     lawn.tile = {1.2f, 0.5f};
-    kit::add_prop(ground, "duel/tree", {-2.1f, 0}, 2.2f);
-    kit::add_prop(ground, "kit/bush", {2.0f, 0}, 0.7f);
+    kit::add_prop(ground, "duel/tree", {-2.3f, 0}, 2.2f);
+    kit::add_prop(ground, "kit/bush", {2.1f, 0}, 0.7f);
+    // Behind the character, which drops past it to the lawn. Its shadow sits on the lawn, its deck under
+    // the cannon's wheels.
+    constexpr float foot = 0.02f;  ///< of the picture's height, under the shadow's middle
+    Sprite& tower = kit::add_sprite(ground, "Tower", "toss/tower", {shooter_at.x, 0},
+                                    (cannon_foot - ground_top) / (1 - foot), kit::above(kit::layer::marks));
+    tower.pivot = {0.5f, foot};
+    return ground;
 }
 
-Object& add_shooter(MoveShootedCharacter& character) {
+Object& add_shooter() {
     Object& shooter = add_object("Shooter", shooter_at);
     shooter.tag = "Shooter";
     shooter.add<Body2D>(Body2DDef{.kinematic = true});
     shooter.add<ShooterBehav>();
-    shooter.add<LaunchBand>().character = character;
-    shooter.get<LaunchBand>().sorting = kit::layer::distance;
+    shooter.add<LaunchBand>().sorting = kit::layer::distance;
     Sprite& barrel =
         kit::add_sprite(shooter, "Cannon", "toss/cannon", {0, -0.92f}, 2, kit::above(kit::layer::pieces));
     Animator& animator = barrel.object().add<Animator>();
@@ -189,8 +204,9 @@ MoveShootedCharacter& add_character() {
 
 Template end_banner() {
     return {"Dash", [](Object& dash) {
-                kit::add_sprite(dash, "Ribbon", "toss/banner", {0, 2.75f}, 1.3f, kit::layer::labels);
-                dash.child("Ribbon").add<Label>("游戏结束", kit::outlined(0.5f),
+                // Between the cannon and the height, which the end screen stacks above its buttons.
+                kit::add_sprite(dash, "Ribbon", "toss/banner", {0, 0.97f}, 1, kit::layer::labels);
+                dash.child("Ribbon").add<Label>("游戏结束", kit::outlined(0.4f),
                                                 kit::above(kit::layer::labels));
                 dash.add<MoveDash>();
             }};
@@ -198,28 +214,28 @@ Template end_banner() {
 
 Template retry_button() {
     return {"Retry", [](Object& retry) {
-                kit::add_sprite(retry, "Face", Art{"toss/round_button"}.painted(kit::green), {}, 2.4f,
-                                kit::layer::labels);
-                kit::add_sprite(retry, "Icon", "kit/icons/restart", {0, 0.14f}, 1.2f,
+                kit::add_sprite(retry, "Face", Art{"toss/round_button"}.painted(kit::green), {},
+                                2 * button_radius, kit::layer::labels);
+                kit::add_sprite(retry, "Icon", "kit/icons/restart", {0, 0.12f}, button_radius,
                                 kit::above(kit::layer::labels));
                 retry.set_local_scale(0.5f);
-                retry.add<Collider2D>(Circle{1.2f}, as_trigger);
+                retry.add<Collider2D>(Circle{button_radius}, as_trigger);
                 retry.add<PressableCollider>();
                 retry.add<RetryBbutton>();
             }};
 }
 
 Template menu_button() {
-    return {
-        "MainMenu", [](Object& menu) {
-            kit::add_sprite(menu, "Face", Art{"toss/round_button"}.painted(kit::orange), {}, 2.4f,
-                            kit::layer::labels);
-            kit::add_sprite(menu, "Icon", "kit/icons/home", {0, 0.14f}, 1.2f, kit::above(kit::layer::labels));
-            menu.set_local_scale(0.45f);
-            menu.add<Collider2D>(Circle{1.2f}, as_trigger);
-            menu.add<PressableCollider>();
-            menu.add<MainMenuButton>();
-        }};
+    return {"MainMenu", [](Object& menu) {
+                kit::add_sprite(menu, "Face", Art{"toss/round_button"}.painted(kit::orange), {},
+                                2 * button_radius, kit::layer::labels);
+                kit::add_sprite(menu, "Icon", "kit/icons/home", {0, 0.12f}, button_radius,
+                                kit::above(kit::layer::labels));
+                menu.set_local_scale(0.45f);
+                menu.add<Collider2D>(Circle{button_radius}, as_trigger);
+                menu.add<PressableCollider>();
+                menu.add<MainMenuButton>();
+            }};
 }
 
 void add_sounds(Object& camera) {
@@ -238,10 +254,11 @@ void add_start_overlay() {
 
 /// In the world, so that it can slide off to the left.
 void add_tutorial() {
-    Object& panel = add_object("Tutorial", Vec2{-0.25f, 2.3f});
+    Object& panel = add_object("Tutorial", Vec2{-0.35f, 3.3f});
+    panel.set_local_scale(start_view / 5);  // as big on the screen as in a view of 5
     panel.tag = "Tuto";
     Sprite& plate = panel.add<Sprite>(Art{"kit/panel"}, kit::layer::labels);
-    plate.size = {4.3f, 1.8f};
+    plate.size = {4.3f, 1.7f};
     plate.border = 46;
     const auto line = [&](const char* name, std::string_view text, float size, Rgba colour, float y) {
         panel.add_child(name, Vec2{0, y})
@@ -253,7 +270,7 @@ void add_tutorial() {
 }
 
 void add_run_canvas(Object& canvas, MoveShootedCharacter& character) {
-    kit::add_back_button(canvas, "BackToTitle").on_click([] { load_scene("Main_QX"); });
+    kit::add_back_button(canvas, "BackToTitle").on_click(character, &MoveShootedCharacter::BackToTitle);
     kit::add_label(canvas, "Score", "", kit::outlined(64), {{0, -70}, anchor::top})
         .object()
         .add<ScoreTextScript>();
@@ -267,10 +284,11 @@ void add_run_canvas(Object& canvas, MoveShootedCharacter& character) {
         close_up.set_enabled(false);
     }
 
-    kit::add_label(canvas, "LastScore", " ", kit::outlined(96, kit::yellow.base), {{0, 190}})
+    // Under the end banner and over the end buttons, which stand at fixed points of the world.
+    kit::add_label(canvas, "LastScore", " ", kit::outlined(84, kit::yellow.base), {{0, 92}})
         .object()
         .add<LastScore>();
-    kit::add_label(canvas, "HighScore", " ", kit::outlined(44), {{0, 90}})
+    kit::add_label(canvas, "HighScore", " ", kit::outlined(40), {{0, 19}})
         .object()
         .add<HighScoreOnPellovarscene>();
     kit::add_button(
@@ -282,18 +300,23 @@ void add_run_canvas(Object& canvas, MoveShootedCharacter& character) {
 }
 
 void build_run() {
-    shell::Service& service = shell::add_service_camera();
+    shell::Service& service = shell::add_service_camera(start_view);
     Object& camera = service.object();
+    camera.set_position({0, camera_y, -10});
     camera.get<Camera>().background = day_sky;
     camera.add<Global_Sky>();
     add_sounds(camera);
+    // The scenery first: each frame it takes the speed the character had, before a tap changes it, so
+    // that the two keep moving by the same amount.
+    Object& ground = add_ground();
+    Object& shooter = add_shooter();
     MoveShootedCharacter& character = add_character();
+    character.object().add<SettleOnLawn>().ground = ground;
+    shooter.get<LaunchBand>().character = character;
     character.Dash = end_banner();
     character.Retry = retry_button();
     character.MainMenu = menu_button();
     add_sky(camera, character);
-    add_ground();
-    add_shooter(character);
     add_start_overlay();
     add_tutorial();
     add_run_canvas(add_canvas(), character);

@@ -247,6 +247,19 @@ TEST(RunnerMenu, TheBackKeyLeavesFromTheShopButNotFromTheLevelSelect) {
     EXPECT_TRUE(game.wait_for_scene("MainUI2", 2));
 }
 
+TEST(RunnerMenu, TheHomeButtonLeavesFromEveryPageThatShowsIt) {
+    for (const bool on_levels : {false, true}) {
+        SCOPED_TRACE(on_levels ? "level select" : "selection");
+        test::Game game({.offers = {.ui_type = 2}});
+        open_menu(game);
+        if (on_levels)
+            game.tap("SelectCharachter");
+        game.tap("backMainUI");
+        EXPECT_TRUE(game.wait_for_scene("MainUI2", 2));
+        EXPECT_EQ(find_object("Audio Source"), nullptr) << "the menu's music stays behind";
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -99,6 +99,7 @@ TEST(RunnerRide, TwoHitsOpenTheFailPanelAndKeysAndVideosRevive) {
     ASSERT_TRUE(game.wait_until(30, fail_panel_up));
     EXPECT_EQ(time_scale(), 0);
     EXPECT_FALSE(find_object("Heart2"));
+    EXPECT_FALSE(find_object("Heart3")) << "knocked out with a heart still on show";
     EXPECT_THAT(game.take_call_texts(), testing::Contains("show_Inter_Ad"));
     game.tap("SaveMe");
     EXPECT_FALSE(fail_panel_up());
@@ -181,7 +182,7 @@ TEST(RunnerRide, AHeartHelpsOnlyWhenAHeartIsMissing) {
     EXPECT_THAT(game.take_sounds(), testing::Contains("runner/heart"));
 }
 
-TEST(RunnerRide, FinishingPaysOnceAndTripleCoinsPaysTwiceTheRunOnce) {
+TEST(RunnerRide, FinishingPaysOnceAndEachWatchedVideoPaysTwiceTheRunAgain) {
     test::Game game({.offers = {.videos = true}});
     store().set_int("unlockstatus", 5);
     mainmenumanager::levelnum = 1;
@@ -192,16 +193,23 @@ TEST(RunnerRide, FinishingPaysOnceAndTripleCoinsPaysTwiceTheRunOnce) {
     const int run = store().get_int("currentcoin");
     const int wallet = store().get_int("coins");
     EXPECT_EQ(wallet, run);
-    game.take_calls();
-    game.tap("ThreeCoins");
-    EXPECT_THAT(game.take_call_texts(), testing::Contains("show_Inter_Video_Ad 15"));
+    ASSERT_GT(run, 0);
+    // Every watched video adds twice the run to the label and to the wallet; the button stays.
+    for (const int videos : {1, 2, 3}) {
+        game.take_calls();
+        ASSERT_TRUE(test::can_tap("ThreeCoins")) << videos;
+        game.tap("ThreeCoins");
+        EXPECT_THAT(game.take_call_texts(), testing::Contains("show_Inter_Video_Ad 15"));
+        game.answer("GetVideoCallback", "false");
+        EXPECT_EQ(store().get_int("coins"), (2 * videos - 1) * run) << "a video not watched pays nothing";
+        game.answer("GetVideoCallback", "true");
+        EXPECT_EQ(store().get_int("coins"), (2 * videos + 1) * run) << videos;
+        EXPECT_EQ(test::text_of("Hud/Coins/Text"), std::to_string((2 * videos + 1) * run)) << videos;
+        game.run_frames(1);
+        EXPECT_EQ(test::text_of("LevelComplete/Panel/Earned/Text"), std::to_string((2 * videos + 1) * run));
+    }
     game.answer("GetVideoCallback", "true");
-    EXPECT_EQ(store().get_int("coins"), 3 * run);
-    EXPECT_EQ(test::text_of("Hud/Coins/Text"), std::to_string(3 * run));
-    EXPECT_FALSE(test::can_tap("ThreeCoins"));
-    LevelManager::instance->ThreeCoins();
-    game.answer("GetVideoCallback", "true");
-    EXPECT_EQ(store().get_int("coins"), 3 * run) << "a level's coins are tripled once";
+    EXPECT_EQ(store().get_int("coins"), 7 * run) << "an answer without a request pays nothing";
 
     game.tap("Next");
     game.run_frames(3);

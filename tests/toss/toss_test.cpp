@@ -56,8 +56,10 @@ TEST(TossFromHub, ThePilotClimbsIntoTheNightAndTheBestHeightKeeps) {
     EXPECT_FLOAT_EQ(first_best, MoveShootedCharacter::currentHighDistance);
     EXPECT_GT(first_best, MoveShootedCharacter::night_height * MoveShootedCharacter::metres_per_unit);
 
-    // The end screen: its height, its best, a video to watch, and the two ways on.
+    // The end screen: the character on the lawn, its height, its best, a video to watch, and the two
+    // ways on.
     game.wait(0.5);
+    EXPECT_NEAR(height(), host::find_object("Ground")->position().y, 0.01) << "it came down on the lawn";
     EXPECT_EQ(test::text_of("LastScore"), metres(first_best));
     EXPECT_EQ(test::text_of("HighScore"), "最高分: " + metres(first_best));
     EXPECT_TRUE(test::can_tap("VideoBtn"));
@@ -81,6 +83,29 @@ TEST(TossFromHub, ThePilotClimbsIntoTheNightAndTheBestHeightKeeps) {
     game.tap_through({"Back_Btn"});
     EXPECT_TRUE(game.wait_for_scene("MainUI", 1));
     EXPECT_EQ(host::find_first<BGMusic>(), nullptr);
+}
+
+TEST(TossFromHub, TheArrowLeavesInFlightAndKeepsTheHeightAsAnEndWould) {
+    for (const float saved : {0.0f, 1e6f}) {
+        SCOPED_TRACE(saved);
+        FromHub game;
+        store().set_float("BestScore", saved);
+        game.play();
+        game.tap_through({"TapTostart"});
+        ASSERT_TRUE(game.wait_until(3, [] { return MoveShootedCharacter::currentHighDistance > 100; }));
+        ASSERT_FALSE(Global_Sky::GameOver);
+        const float reached = MoveShootedCharacter::currentHighDistance;
+        game.tap("BackToTitle");
+        ASSERT_TRUE(game.wait_for_scene("Main_QX", 1));
+        if (saved > reached) {
+            EXPECT_FLOAT_EQ(best(), saved) << "a lower height does not replace a better one";
+            continue;
+        }
+        // The height at the press: at least what was seen before it, at most what was seen after.
+        EXPECT_GE(best(), reached);
+        EXPECT_LE(best(), MoveShootedCharacter::currentHighDistance);
+        EXPECT_EQ(test::text_of("BestScore"), "最高分:" + metres(best()));
+    }
 }
 
 TEST(Toss, ATapOutsideTheBandDoesNotLaunchAndTheRunEnds) {

@@ -212,28 +212,26 @@ Template end_banner() {
             }};
 }
 
+/// A round face with an icon, pressed through its collider.
+void add_round_button(Object& button, Paint paint, std::string_view icon, float scale) {
+    kit::add_sprite(button, "Face", Art{"toss/round_button"}.painted(paint), {}, 2 * button_radius,
+                    kit::layer::labels);
+    kit::add_sprite(button, "Icon", icon, {0, 0.12f}, button_radius, kit::above(kit::layer::labels));
+    button.set_local_scale(scale);
+    button.add<Collider2D>(Circle{button_radius}, as_trigger);
+    button.add<PressableCollider>();
+}
+
 Template retry_button() {
     return {"Retry", [](Object& retry) {
-                kit::add_sprite(retry, "Face", Art{"toss/round_button"}.painted(kit::green), {},
-                                2 * button_radius, kit::layer::labels);
-                kit::add_sprite(retry, "Icon", "kit/icons/restart", {0, 0.12f}, button_radius,
-                                kit::above(kit::layer::labels));
-                retry.set_local_scale(0.5f);
-                retry.add<Collider2D>(Circle{button_radius}, as_trigger);
-                retry.add<PressableCollider>();
+                add_round_button(retry, kit::green, "kit/icons/restart", 0.5f);
                 retry.add<RetryBbutton>();
             }};
 }
 
 Template menu_button() {
     return {"MainMenu", [](Object& menu) {
-                kit::add_sprite(menu, "Face", Art{"toss/round_button"}.painted(kit::orange), {},
-                                2 * button_radius, kit::layer::labels);
-                kit::add_sprite(menu, "Icon", "kit/icons/home", {0, 0.12f}, button_radius,
-                                kit::above(kit::layer::labels));
-                menu.set_local_scale(0.45f);
-                menu.add<Collider2D>(Circle{button_radius}, as_trigger);
-                menu.add<PressableCollider>();
+                add_round_button(menu, kit::orange, "kit/icons/home", 0.45f);
                 menu.add<MainMenuButton>();
             }};
 }

@@ -80,7 +80,7 @@ std::vector<Piloted> every_piloted_scene() {
 
 class EveryPilot : public testing::TestWithParam<Piloted> {};
 
-// The pilots read the scene, and ask the physics too; what a player's fingers do decides the run.
+// The pilots read the scene and ask the physics; only what the fingers do decides the run.
 TEST_P(EveryPilot, ARecordedRunReplaysAsPlainFingersToTheSameHash) {
     const Piloted& c = GetParam();
     std::ostringstream record;
@@ -91,6 +91,13 @@ TEST_P(EveryPilot, ARecordedRunReplaysAsPlainFingersToTheSameHash) {
     const std::string played = last_hash(replies);
     ASSERT_FALSE(played.empty());
     EXPECT_EQ(final_hash(record.str()), played);
+
+    // Nor does looking: the controls listed, their colliders asked where they are, between frames.
+    std::string looked;
+    std::istringstream lines{record.str()};
+    for (std::string line; std::getline(lines, line);)
+        looked += line + (line.starts_with("wait ") ? "\ncontrols\n" : "\n");
+    EXPECT_EQ(final_hash(looked), played) << "with the controls listed between frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(Replay, EveryPilot, testing::ValuesIn(every_piloted_scene()), test_name);

@@ -20,12 +20,27 @@ glm::ivec2 parse_size(std::string_view text) {
     return {std::min(width, height), std::max(width, height)};
 }
 
+int parse_ui_type(std::string_view text) {
+    const std::optional<int> type = shell::parse_number<int>(text);
+    if (type != 1 && type != 2)
+        throw CLI::ValidationError("--ui-type", "expected 1 or 2, one of the hub's two layouts");
+    return *type;
+}
+
+std::filesystem::path parse_save_file(const std::string& text) {
+    if (text.empty())
+        throw CLI::ValidationError("--save", "expected the name of a file, and \"\" names none");
+    if (std::filesystem::is_directory(text))
+        throw CLI::ValidationError("--save", fmt::format("{} is a folder; name a file in it", text));
+    return text;
+}
+
 }  // namespace
 
 void add_options(CLI::App& command_line, Options& options) {
     command_line
         .add_option_function<std::string>(
-            "--save", [&](const std::string& file) { options.save_file = file; },
+            "--save", [&](const std::string& file) { options.save_file = parse_save_file(file); },
             "The file that holds the saved values")
         ->type_name("FILE");
     command_line
@@ -35,7 +50,11 @@ void add_options(CLI::App& command_line, Options& options) {
         ->type_name("WxH");
     command_line.add_flag("--videos", options.offers.videos, "Offer rewarded videos");
     command_line.add_flag("--comments", options.offers.comments, "Ask for store comments");
-    command_line.add_option("--ui-type", options.offers.ui_type, "The hub's layout, 1 or 2")->type_name("N");
+    command_line
+        .add_option_function<std::string>(
+            "--ui-type", [&](const std::string& text) { options.offers.ui_type = parse_ui_type(text); },
+            "The hub's layout, 1 or 2")
+        ->type_name("N");
 }
 
 int run_program(CLI::App& command_line, int argc, char** argv, const std::function<int()>& program) {

@@ -12,6 +12,12 @@
 #include "host/time/scheduler.h"
 
 namespace host {
+namespace {
+
+constexpr const char* saving_fails_toast = "无法保存进度，稍后会再试";
+constexpr const char* saving_works_toast = "又能保存进度了";
+
+}  // namespace
 
 /// The world comes last, so that its objects go while all they lean on is still there.
 struct App::Systems {
@@ -37,6 +43,7 @@ struct App::Systems {
     Scheduler scheduler;
     Tweens tweens;
     World world;
+    bool told_saving_fails = false;
 };
 
 App::App(AppDef def, Activity& activity) {
@@ -74,6 +81,16 @@ void App::run_frame() {
     all.world.run_gui();
     all.mixer.advance();
     all.store.commit();
+    tell_about_saving();
+}
+
+/// Once when saving stops working, and once when it works again: the log alone would leave the player
+/// believing that the progress is kept.
+void App::tell_about_saving() {
+    Systems& all = *systems_;
+    const bool fails = all.store.saving_fails();
+    if (std::exchange(all.told_saving_fails, fails) != fails)
+        all.link.activity().call("showToast", std::string{fails ? saving_fails_toast : saving_works_toast});
 }
 
 void App::run_physics_steps() {

@@ -39,6 +39,7 @@ private:
 
     void run_physics_steps();
     void load_requested_scene();
+    void tell_about_saving();
 
     std::unique_ptr<Systems> systems_;
 };

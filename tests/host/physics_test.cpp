@@ -116,6 +116,45 @@ TEST(Physics2D, AForceActsThroughOneStepAndMovingToAPointLeavesNoVelocity) {
     EXPECT_NEAR(body.speed(), 0, 1e-4);
 }
 
+/// Turns its object about a point every frame, as a swing on a rope does.
+class Turner : public Component {
+public:
+    void on_frame() override {
+        const Vec2 centre{0, 3};
+        const float turn = 7.3f * std::sin(game_time() * 3);
+        object().set_position(centre + rotated(object().position2d() - centre, turn));
+        object().set_rotation(around_z(turn) * object().rotation());
+    }
+};
+
+/// A box turned by game code that falls onto a tumbling stack. Asking a collider for its bounds before
+/// each frame, as a pilot does, brings the bodies up to date between steps.
+std::uint64_t tumble(bool ask_between_frames) {
+    Fixture game{[] {
+        add_object("Floor", Vec2{0, -2}).add<Collider2D>(Box{{20, 1}});
+        for (int i = 0; i < 4; ++i) {
+            Object& block = add_object(fmt::format("Block{}", i), Vec2{0.3f * i, -1.0f + 1.01f * i});
+            block.add<Body2D>();
+            block.add<Collider2D>(Box{{1.2f, 1}});
+        }
+        Object& turned = add_object("Turned", Vec2{1.5f, 2});
+        turned.add<Body2D>(Body2DDef{.gravity_scale = 0.2f});
+        turned.add<Collider2D>(Box{{0.8f, 0.4f}});
+        turned.add<Turner>();
+    }};
+    const Collider2D& turned = find_object("Turned")->get<Collider2D>();
+    for (int frame = 0; frame < 240; ++frame) {
+        if (ask_between_frames)
+            (void)turned.bounds();
+        game.run_frames(1);
+    }
+    return game.hash();
+}
+
+TEST(Physics2D, AQueryBetweenStepsDoesNotChangeTheRun) {
+    EXPECT_EQ(tumble(true), tumble(false));
+}
+
 TEST(Physics3D, KinematicBodiesReportTriggersAndContactsWithEachOtherAndStatics) {
     Fixture game{[] {
         Object& mover = add_object("Mover");

@@ -118,6 +118,75 @@ TEST(Store, AFullDiskLosesNothingAlreadySavedAndIsTriedAgain) {
     EXPECT_EQ(store.get_int("coins"), 7) << "the retry saved the newest value";
 }
 
+/// While it lives, this process can write no file: a full disk, whoever runs the tests.
+class FullDisk {
+public:
+    FullDisk() : handler_(signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &was_);
+        const rlimit none{0, was_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &was_);
+        signal(SIGXFSZ, handler_);
+    }
+
+private:
+    sighandler_t handler_;
+    rlimit was_{};
+};
+
+std::vector<std::string> toasts(Game& game) {
+    std::vector<std::string> shown;
+    for (const std::string& call : game.take_call_texts()) {
+        if (call.starts_with("showToast "))
+            shown.push_back(call.substr(std::string_view{"showToast "}.size()));
+    }
+    return shown;
+}
+
+/// Plays on while saving fails, through several tries, and then once `mend` has made it work again.
+void expect_one_toast_each_way(Game& game, const std::function<void()>& mend) {
+    for (int second = 0; second < 8; ++second) {
+        host::store().add("COINS", 1);
+        game.wait(1);
+    }
+    EXPECT_THAT(toasts(game), testing::ElementsAre("无法保存进度，稍后会再试")) << "once, not at every try";
+    EXPECT_TRUE(host::store().has_unsaved_changes());
+    mend();
+    game.wait(3);
+    EXPECT_THAT(toasts(game), testing::ElementsAre("又能保存进度了"));
+    EXPECT_FALSE(host::store().has_unsaved_changes());
+    host::store().add("COINS", 1);
+    game.wait(3);
+    EXPECT_THAT(toasts(game), testing::IsEmpty()) << "nothing while it works";
+}
+
+TEST(Store, ThePlayerIsToldWhenTheDiskFillsDuringPlayAndWhenSavingWorksAgain) {
+    TempDir dir;
+    const fs::path file = dir / "save.db";
+    {
+        Game game{{.save_file = file}};
+        game.reach_hub();
+        host::store().set_int("COINS", 100);
+        game.wait(1);
+        EXPECT_THAT(toasts(game), testing::IsEmpty());
+        std::optional<FullDisk> full{std::in_place};
+        expect_one_toast_each_way(game, [&] { full.reset(); });
+    }
+    EXPECT_EQ(Store{file}.get_int("COINS"), 109) << "the newest coins were kept";
+}
+
+TEST(Store, ThePlayerIsToldWhenTheSavesFolderCannotBeMadeAndWhenItCanAgain) {
+    TempDir dir;
+    const fs::path in_the_way = dir / "saves";
+    std::ofstream{in_the_way} << "a file where the folder should be";
+    Game game{{.save_file = in_the_way / "save.db"}};
+    game.reach_hub();
+    expect_one_toast_each_way(game, [&] { fs::remove(in_the_way); });
+}
+
 TEST(Store, ASecondCopyOnTheSameFileIsRefused) {
     TempDir dir;
     const fs::path file = dir / "save.db";

@@ -92,12 +92,20 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_);
 }
 
-std::string final_hash(const std::string& commands, std::ostream* record) {
+std::string play_commands(const std::string& commands, std::ostream* record) {
     Game game;
-    std::istringstream in{commands + "state\n"};
+    std::istringstream in{commands};
     std::ostringstream out;
     playtest::run_commands(game, in, out, record);
-    const std::string replies = out.str();
+    std::istringstream replies{out.str()};
+    for (std::string reply; std::getline(replies, reply);) {
+        if (reply.starts_with(R"({"ok":false)"))
+            ADD_FAILURE() << reply;
+    }
+    return out.str();
+}
+
+std::string last_hash(const std::string& replies) {
     const size_t at = replies.rfind("\"hash\":");
     return at == std::string::npos ? "" : replies.substr(at, 27);
 }

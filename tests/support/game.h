@@ -31,9 +31,15 @@ public:
     explicit Fixture(std::function<void()> build, host::SoundOutput sound = host::SoundOutput::none);
 };
 
-/// Runs playtest commands in a fresh app, and gives the hash of the last "state" they print, as
-/// `"hash":"…"`. `record` is told what a pilot did, as plain commands.
-std::string final_hash(const std::string& commands, std::ostream* record = nullptr);
+/// Runs playtest commands in a fresh app and gives its replies, a JSON object a line. A command that
+/// fails fails the test. `record` is told what a pilot did, as plain commands.
+std::string play_commands(const std::string& commands, std::ostream* record = nullptr);
+/// The hash of the last "state" in those replies, as `"hash":"…"`, or "" if there is none.
+std::string last_hash(const std::string& replies);
+/// Both at once, with a "state" at the end.
+inline std::string final_hash(const std::string& commands, std::ostream* record = nullptr) {
+    return last_hash(play_commands(commands + "state\n", record));
+}
 
 /// The text of the first active label whose path ends so: "Title", or "Coins/Text".
 std::string text_of(std::string_view name_or_path);

@@ -87,9 +87,12 @@ void Body2D::take_pose() {
     const float angle = object().angle();
     if (position == known_position_ && angle == known_angle_)
         return;
-    // Box2D's angle counts whole turns, and hinges measure by it.
-    const float turn = delta_angle(degrees(body_->GetAngle()), angle);
-    body_->SetTransform(to_b2(position), body_->GetAngle() + radians(turn));
+    // Box2D's angle counts whole turns, and hinges measure by it: keep the turns it has. The rest comes
+    // from the object's angle alone, not from the way there, so that a pose taken between steps (a query
+    // brings the bodies up to date) leaves the run as it would have been.
+    const float wanted = radians(angle);
+    const float turns = std::round((body_->GetAngle() - wanted) / (2 * pi));
+    body_->SetTransform(to_b2(position), wanted + turns * 2 * pi);
     body_->SetAwake(true);
     known_position_ = position;
     known_angle_ = angle;

@@ -51,6 +51,8 @@ public:
     /// Commits and syncs now, however recently the disk failed.
     void flush();
     bool has_unsaved_changes() const { return !changed_.empty(); }
+    /// The last write failed, and is being tried again.
+    bool saving_fails() const { return failing_; }
 
     const SavedValues& values() const { return values_; }
 

@@ -1,6 +1,5 @@
 // The deathmatch and capture the flag, each played to its end by the pilot under every seating the
 // menu can give, as single games; and a game reached from the hub by touch alone.
-#include <sstream>
 #include "party/catalogue.h"
 #include "party/menu/menu_controller.h"
 #include "party_vehicles/tanks/deathmatch.h"
@@ -66,19 +65,3 @@ TEST(TankModes, AGameIsReachedFromTheHubByTouch) {
 }
 
 }  // namespace
-
-namespace replay {
-
-// The pilot reads the scene without querying the physics, which would change the run it records.
-TEST(TankModes, ARecordedTankPilotReplaysToTheSameHash) {
-    for (const char* map : {"TankMap4", "TankFlag2"}) {
-        std::ostringstream record;
-        const std::string played = test::final_hash(
-            fmt::format("set PlayerNumers 2\nset NeedBot 1\nload {}\npilot 40\n", map), &record);
-        ASSERT_FALSE(played.empty());
-        EXPECT_THAT(record.str(), testing::HasSubstr("down "));
-        EXPECT_EQ(test::final_hash(record.str()), played) << map;
-    }
-}
-
-}  // namespace replay

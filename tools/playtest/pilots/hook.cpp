@@ -126,8 +126,7 @@ private:
         return false;
     }
 
-    /// The box of an upright box collider, grown by `margin`. It is worked out from the scene rather
-    /// than asked of the physics, which would bring the bodies up to date and so change the run.
+    /// The box of an upright box collider, grown by `margin`.
     static Area inflated(const Object& thing, float margin) {
         const Box& box = std::get<Box>(thing.get<Collider2D>().shape());
         const Vec2 size = box.size * xy(thing.scale());

@@ -17,8 +17,7 @@ struct Solid {
     bool spans_x(float x) const { return low.x <= x && x <= high.x; }
 };
 
-/// The course's solid pieces, read from the scene's poses alone. A physics query would bring the
-/// bodies up to date before their step, and so change the run that a recording of the fingers replays.
+/// The course's solid pieces, read from the scene's poses.
 std::vector<Solid> solids() {
     std::vector<Solid> all;
     for (const host::Collider2D* collider : host::find_all<host::Collider2D>()) {

@@ -19,8 +19,7 @@ struct Obstacle {
     Shape2D shape;
 };
 
-/// Read from the objects themselves: a query of the physics would change when the world catches up
-/// with moved objects, and so the run that a recording replays.
+/// Read from the objects themselves, with their shapes.
 std::vector<Obstacle> obstacles_in_scene() {
     std::vector<Obstacle> all;
     for_each_active([&](Object& object) {

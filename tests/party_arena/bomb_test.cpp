@@ -22,6 +22,22 @@ TEST(BombGame, ALateWaveWithNoTimeLeftStillExplodesEveryCell) {
     EXPECT_EQ(arena_test::count_named("Blast"), cells);
 }
 
+TEST(BombGame, TheWaveLabelCountsOnWhenTheShuffledWavesComeRoundAgain) {
+    test::Game game;
+    arena_test::start(game, "BomberGame", 4);
+    auto& controller = test::the<BombGameController>();
+    controller.someList.resize(2);  // so that the fourth wave is the list's first again
+    for (const Colour colour : party::all_colours)
+        arena_test::player(colour).set_position(Vec2{50, 50});  // where no bomb falls
+    std::vector<std::string> shown;
+    while (shown.size() < 5 && game.wait_until(10, [&] {
+        return shown.empty() || test::text_of("Wave/Text") != shown.back();
+    }))
+        shown.push_back(test::text_of("Wave/Text"));
+    EXPECT_THAT(shown, testing::ElementsAre("第 1 波", "第 2 波", "第 3 波", "第 4 波", "第 5 波"));
+    EXPECT_EQ(controller.HazartCount, 3) << "the list's second comes next";
+}
+
 TEST(BombGame, TwoBlastsInOneStepKnockAPlayerOutOnce) {
     test::Game game;
     arena_test::start(game, "BomberGame");

@@ -1,0 +1,55 @@
+// The game-over panel of the party games, on screens of every shape: what it shows leaves the seats'
+// counts and the clock readable.
+
+#include "party/game_controller.h"
+#include "party/match.h"
+#include "support/game.h"
+
+namespace test {
+namespace {
+
+using namespace party;
+using host::Area;
+using host::Object;
+using host::Vec2;
+
+/// Where an object's rectangle lies on the canvas, in canvas units.
+Area canvas_area(const Object& object) {
+    const Vec2 size = object.get<host::Rect>().size();
+    const host::Mat4& matrix = object.matrix();
+    const Vec2 half = (glm::abs(Vec2{matrix[0]}) * size.x + glm::abs(Vec2{matrix[1]}) * size.y) / 2.0f;
+    return {object.position2d() - half, object.position2d() + half};
+}
+
+bool overlap(const Area& a, const Area& b) {
+    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
+}
+
+TEST(PartyGameOver, FourWinnersLeaveTheCountsAndTheClockInSight) {
+    for (const glm::ivec2 portrait : {glm::ivec2{720, 1280}, glm::ivec2{960, 1280}, glm::ivec2{720, 1680}}) {
+        Game game({.portrait_size = portrait});
+        saved::PlayerNumers = 4;
+        game.load("ChikkenGame");
+        game.wait(1.3);
+        auto& controller = the<TimedGameController>();
+        controller.ColorCount = {5, 5, 5, 5};
+        controller.time = 0;
+        game.wait(1);  // the banners have popped in
+        const std::string shape = fmt::format("{}x{}", portrait.y, portrait.x);
+        const Area clock = canvas_area(*host::find_object("Clock"));
+        EXPECT_FALSE(overlap(canvas_area(*host::find_object("Heading")), clock)) << shape;
+        for (const Colour winner : all_colours) {
+            ASSERT_TRUE(controller.WinObject[winner]->active()) << shape;
+            const Area banner = canvas_area(*controller.WinObject[winner]);
+            EXPECT_FALSE(overlap(banner, clock)) << shape;
+            for (const Colour seat : all_colours) {
+                const Object& plate = *host::find_object("Score" + name_of(seat));
+                EXPECT_FALSE(overlap(banner, canvas_area(plate)))
+                    << name_of(winner) << "'s banner on " << name_of(seat) << "'s count, " << shape;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,6 +1,7 @@
-// The game-over panel of the party games, on screens of every shape: what it shows leaves the seats'
-// counts and the clock readable.
+// What the party games show over play: the countdown leaves each player's marker in sight, and the
+// game-over panel leaves the seats' counts and the clock readable, on screens of every shape.
 
+#include "party/catalogue.h"
 #include "party/game_controller.h"
 #include "party/match.h"
 #include "support/game.h"
@@ -23,6 +24,39 @@ Area canvas_area(const Object& object) {
 
 bool overlap(const Area& a, const Area& b) {
     return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
+}
+
+/// Where a label's glyphs lie: about the inner four fifths of its line, as it is scaled now.
+Area ink_of(const host::Label& label) {
+    const Vec2 scale = glm::abs(Vec2{label.object().scale()});
+    return Area::around(label.object().position2d(), Vec2{label.width(), label.size} * scale * 0.8f);
+}
+
+TEST(PartyCountdown, LeavesEveryPlayersMarkerInSight) {
+    std::vector<std::string> scenes = single_scene_games;
+    for (const auto* maps : {&run_maps, &race_maps, &tank_maps, &team_games})
+        scenes.push_back(maps->front());
+    for (const std::string& scene : scenes) {
+        Game game;
+        saved::PlayerNumers = 4;
+        game.load(scene);
+        const auto& controller = *host::Ref<GameController>{host::find_first<GameController>()};
+        const auto& countdown = controller.TimerAnimation->get<host::Label>();
+        std::set<std::string> hidden;
+        for (int frame = 0; frame < 120; ++frame) {
+            game.run_frames(1);
+            if (!countdown.object().active() || countdown.colour.a < 0.3f)
+                continue;
+            host::for_each_active([&](Object& bubble) {
+                if (bubble.name != "Bubble")
+                    return;
+                const Vec2 at = host::screen_to_canvas(host::Camera::main->to_screen(bubble.position()));
+                if (overlap(ink_of(countdown), Area::around(at, Vec2{24})))  // the middle of the bubble
+                    hidden.insert(bubble.path());
+            });
+        }
+        EXPECT_THAT(hidden, testing::IsEmpty()) << scene;
+    }
 }
 
 TEST(PartyGameOver, FourWinnersLeaveTheCountsAndTheClockInSight) {

@@ -14,22 +14,16 @@ using host::Area;
 using host::Object;
 using host::Vec2;
 
-/// Where an object's rectangle lies on the canvas, in canvas units.
-Area canvas_area(const Object& object) {
-    const Vec2 size = object.get<host::Rect>().size();
-    const host::Mat4& matrix = object.matrix();
-    const Vec2 half = (glm::abs(Vec2{matrix[0]}) * size.x + glm::abs(Vec2{matrix[1]}) * size.y) / 2.0f;
-    return {object.position2d() - half, object.position2d() + half};
-}
-
 bool overlap(const Area& a, const Area& b) {
     return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
 }
 
-/// Where a label's glyphs lie: about the inner four fifths of its line, as it is scaled now.
+/// Where a label's glyphs lie on the screen: about the inner four fifths of its line, as it is scaled now.
 Area ink_of(const host::Label& label) {
     const Vec2 scale = glm::abs(Vec2{label.object().scale()});
-    return Area::around(label.object().position2d(), Vec2{label.width(), label.size} * scale * 0.8f);
+    const Area area =
+        Area::around(label.object().position2d(), Vec2{label.width(), label.size} * scale * 0.8f);
+    return {host::canvas_to_screen(area.low), host::canvas_to_screen(area.high)};
 }
 
 TEST(PartyCountdown, LeavesEveryPlayersMarkerInSight) {
@@ -50,7 +44,7 @@ TEST(PartyCountdown, LeavesEveryPlayersMarkerInSight) {
             host::for_each_active([&](Object& bubble) {
                 if (bubble.name != "Bubble")
                     return;
-                const Vec2 at = host::screen_to_canvas(host::Camera::main->to_screen(bubble.position()));
+                const Vec2 at = host::Camera::main->to_screen(bubble.position());
                 if (overlap(ink_of(countdown), Area::around(at, Vec2{24})))  // the middle of the bubble
                     hidden.insert(bubble.path());
             });
@@ -70,15 +64,15 @@ TEST(PartyGameOver, FourWinnersLeaveTheCountsAndTheClockInSight) {
         controller.time = 0;
         game.wait(1);  // the banners have popped in
         const std::string shape = fmt::format("{}x{}", portrait.y, portrait.x);
-        const Area clock = canvas_area(*host::find_object("Clock"));
-        EXPECT_FALSE(overlap(canvas_area(*host::find_object("Heading")), clock)) << shape;
+        const Area clock = host::screen_area_of(*host::find_object("Clock"));
+        EXPECT_FALSE(overlap(host::screen_area_of(*host::find_object("Heading")), clock)) << shape;
         for (const Colour winner : all_colours) {
             ASSERT_TRUE(controller.WinObject[winner]->active()) << shape;
-            const Area banner = canvas_area(*controller.WinObject[winner]);
+            const Area banner = host::screen_area_of(*controller.WinObject[winner]);
             EXPECT_FALSE(overlap(banner, clock)) << shape;
             for (const Colour seat : all_colours) {
                 const Object& plate = *host::find_object("Score" + name_of(seat));
-                EXPECT_FALSE(overlap(banner, canvas_area(plate)))
+                EXPECT_FALSE(overlap(banner, host::screen_area_of(plate)))
                     << name_of(winner) << "'s banner on " << name_of(seat) << "'s count, " << shape;
             }
         }

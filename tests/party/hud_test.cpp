@@ -54,7 +54,7 @@ TEST(PartyCountdown, LeavesEveryPlayersMarkerInSight) {
 }
 
 TEST(PartyGameOver, FourWinnersLeaveTheCountsAndTheClockInSight) {
-    for (const glm::ivec2 portrait : {glm::ivec2{720, 1280}, glm::ivec2{960, 1280}, glm::ivec2{720, 1680}}) {
+    for (const glm::ivec2 portrait : screen_shapes) {
         Game game({.portrait_size = portrait});
         saved::PlayerNumers = 4;
         game.load("ChikkenGame");

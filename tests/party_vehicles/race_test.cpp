@@ -223,34 +223,25 @@ TEST_P(EveryTrack, EliminationLeavesOneCarWhateverTheSeating) {
 INSTANTIATE_TEST_SUITE_P(Race, EveryTrack, testing::ValuesIn(party::race_maps));
 
 TEST(RaceMaps, LeaveTheirBarriersAndSceneryClearOfTheSeatsControlsAndCounts) {
-    for (const glm::ivec2 portrait : {glm::ivec2{720, 1280}, glm::ivec2{960, 1280}, glm::ivec2{720, 1680}}) {
+    for (const glm::ivec2 portrait : screen_shapes) {
         for (int map = 0; map < std::ssize(party::race_maps); ++map) {
             Game game({.portrait_size = portrait});
             host::store().set_int("PlayerNumers", 4);
             game.load(party::race_maps[map]);
-            std::vector<host::Area> hud;
-            for (const host::Control* control : host::workable_controls())
-                hud.push_back(control->screen_area());
-            for (const char* name : {"LapsRed", "LapsBlue", "LapsGreen", "LapsYellow"})
-                hud.push_back(host::screen_area_of(*host::find_object(name)));
-            const auto covered = [&](host::Vec2 world, float reach) {
-                const host::Vec2 at = host::Camera::main->to_screen(host::xyz(world));
-                return std::ranges::any_of(hud, [&](const host::Area& area) {
-                    return host::Area{area.low - reach, area.high + reach}.contains(at);
-                });
-            };
-            const std::string where = fmt::format("{} on {}x{}", party::race_maps[map], portrait.y, portrait.x);
+            const Hud hud{"LapsRed", "LapsBlue", "LapsGreen", "LapsYellow"};
+            const std::string where =
+                fmt::format("{} on {}x{}", party::race_maps[map], portrait.y, portrait.x);
             const Track track = Track::load(fmt::format("track{}", map + 1));
             std::set<std::string> under;
             for (const float side : {-1.0f, 1.0f}) {
                 for (const host::Vec2 point : track.edge(side * barrier_reach(track))) {
-                    if (covered(point, 8))
+                    if (hud.covers(point, 8))
                         under.insert(fmt::format("the barrier at x {:.0f}", point.x));
                 }
             }
             for (const TrackProps& props : track.props) {
                 for (const host::Vec2 at : props.at) {
-                    if (covered(at, 25))
+                    if (hud.covers(at, 25))
                         under.insert(fmt::format("{} at {}, {}", props.art, at.x, at.y));
                 }
             }

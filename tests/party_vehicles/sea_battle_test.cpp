@@ -178,31 +178,23 @@ TEST(SeaBattleBots, EveryBotHitsShips) {
 }
 
 TEST(SeaBattleShips, PassUnderNoneOfTheSeatsControlsCountsOrTheClock) {
-    for (const glm::ivec2 portrait : {glm::ivec2{720, 1280}, glm::ivec2{960, 1280}, glm::ivec2{720, 1680}}) {
+    for (const glm::ivec2 portrait : test::screen_shapes) {
         test::Game game({.portrait_size = portrait});
         party::saved::PlayerNumers = 4;
         game.load("SeaBattle");
-        std::vector<host::Area> hud;
-        for (const host::Control* control : host::workable_controls())
-            hud.push_back(control->screen_area());
-        for (const char* name : {"ScoreRed", "ScoreBlue", "ScoreGreen", "ScoreYellow", "Clock"})
-            hud.push_back(host::screen_area_of(*host::find_object(name)));
-        const float reach =
+        const test::Hud hud{"ScoreRed", "ScoreBlue", "ScoreGreen", "ScoreYellow", "Clock"};
+        const float ship_reach =  // pixels: half a ship's beam
             host::Camera::main->to_screen({0.5f, 0, 0}).x - host::Camera::main->to_screen({}).x;
         int under = 0;  ///< frames of a ship under one of them
         host::Vec2 first{};
         for (int frame = 0; frame < 50 * 60; ++frame) {
             game.run_frames(1);
             for (const SharkScript* mover : host::find_all<SharkScript>()) {
-                const host::Vec2 at = host::Camera::main->to_screen(mover->object().position());
-                for (const host::Area& area : hud) {
-                    if (mover->IsShip && host::Area{area.low - reach, area.high + reach}.contains(at) &&
-                        under++ == 0)
-                        first = at;
-                }
+                if (mover->IsShip && hud.covers(mover->object().position2d(), ship_reach) && under++ == 0)
+                    first = mover->object().position2d();
             }
         }
-        EXPECT_EQ(under, 0) << "first at pixel " << first.x << ", " << first.y << " on " << portrait.y << "x"
+        EXPECT_EQ(under, 0) << "first at " << first.x << ", " << first.y << " on " << portrait.y << "x"
                             << portrait.x;
     }
 }

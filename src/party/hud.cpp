@@ -14,7 +14,17 @@ namespace {
 constexpr float camera_size = 5.4f;
 constexpr float hint_seconds = 5;
 
-/// Sets the winners' banners side by side, however many there are.
+// The game-over panel, in canvas units: the heading clear of the clock, the banners of the winners
+// under it, and the buttons under them.
+constexpr float heading_y = 250;
+const Vec2 banner_size{270, 330};
+constexpr float banner_spacing = 290;
+constexpr float banner_row_y = 30;
+constexpr float banner_clearance = 12;  ///< from the seats' columns
+constexpr float buttons_y = -225;
+
+/// Sets the winners' banners side by side, however many there are, between the seats' columns, so that
+/// the counts there can still be read.
 class BannerRow : public Component {
 public:
     explicit BannerRow(const PerColour<Ref<Object>>& banners) : banners_(banners.begin(), banners.end()) {}
@@ -22,8 +32,15 @@ public:
     void on_late_frame() override {
         std::vector<Ref<Object>> shown = banners_;
         std::erase_if(shown, [](const Ref<Object>& banner) { return !banner->active_self(); });
-        for (int i = 0; i < std::ssize(shown); ++i)
-            shown[i]->set_local_position(kit::grid_cell(i, std::ssize(shown), 4, {290, 0}) + Vec2{0, 50});
+        const auto count = std::ssize(shown);
+        const float width = static_cast<float>(count - 1) * banner_spacing + banner_size.x;
+        const float room = object().get<Rect>().size().x - 2 * (side_column + banner_clearance);
+        const float scale = std::min(1.0f, room / width);
+        for (int i = 0; i < count; ++i) {
+            shown[i]->set_local_position(kit::grid_cell(i, count, 4, {banner_spacing * scale, 0}) +
+                                         Vec2{0, banner_row_y});
+            shown[i]->set_local_scale(scale);
+        }
     }
 
 private:
@@ -34,8 +51,8 @@ kit::Place in_corner(Colour colour, Vec2 inset) {
     return {-corner_of(colour) * inset, (corner_of(colour) + 1.0f) / 2.0f};
 }
 
-Object& add_countdown(Object& canvas) {
-    Label& label = kit::add_label(canvas, "TimerAnimation", "", kit::outlined(150));
+Object& add_countdown(Object& canvas, const kit::Place& place) {
+    Label& label = kit::add_label(canvas, "TimerAnimation", "", kit::outlined(150), place);
     label.detail = 1;
     const auto word = [&label](const char* text, Rgba colour, float leaves_at) {
         return [=, &label](float phase) {
@@ -60,31 +77,32 @@ void add_hint(Object& canvas, std::string_view text) {
     tween::number(group, group.alpha, 0, 0.5f).delay(hint_seconds);
 }
 
+/// A card that pops in, in a frame that the row places and scales. Returns the card.
 Object& add_banner(Object& panel, std::string name, std::string_view text, Paint paint) {
-    Object& banner = kit::add_panel(panel, std::move(name), {270, 330}, {{0, 50}});
-    kit::add_ribbon(banner, "Title", text, {250, 88}, paint, {{0, 34}, anchor::bottom});
-    banner.add<kit::PopIn>();
-    banner.hide();
-    return banner;
+    Object& frame = kit::add_box(panel, std::move(name), banner_size, {{0, banner_row_y}});
+    frame.hide();
+    Object& card = kit::add_panel(frame, "Card", banner_size);
+    kit::add_ribbon(card, "Title", text, {250, 88}, paint, {{0, 34}, anchor::bottom});
+    card.add<kit::PopIn>();
+    return card;
 }
 
 Object& add_win_banner(Object& panel, Colour colour) {
-    Object& banner = add_banner(panel, name_of(colour) + "Win", title_of(colour) + "获胜", paint_of(colour));
-    kit::Figure& figure = kit::add_figure(banner, paint_of(colour), 170, {0, -78});
+    Object& card = add_banner(panel, name_of(colour) + "Win", title_of(colour) + "获胜", paint_of(colour));
+    kit::Figure& figure = kit::add_figure(card, paint_of(colour), 170, {0, -78});
     figure.headgear = "party/winner_crown";
     kit::perform(figure, kit::moves::dances[slot_of(colour)]);
-    Object& confetti = banner.add_child("Confetti", Vec2{0, 290});
+    Object& confetti = card.add_child("Confetti", Vec2{0, 290});
     confetti.set_local_scale(90);
     confetti.add<Particles>(kit::effects::confetti(5));
-    return banner;
+    return *card.parent();
 }
 
 Object& add_tie_banner(Object& panel) {
-    Object& banner = add_banner(panel, "Tie", "平局", kit::violet);
+    Object& card = add_banner(panel, "Tie", "平局", kit::violet);
     for (const int side : {0, 1})
-        kit::perform(kit::add_figure(banner, kit::grey, 160, {side * 110 - 55, -78}),
-                     kit::moves::sulks[side]);
-    return banner;
+        kit::perform(kit::add_figure(card, kit::grey, 160, {side * 110 - 55, -78}), kit::moves::sulks[side]);
+    return *card.parent();
 }
 
 void add_game_over(Object& canvas, GameController& controller, Object& edge_button) {
@@ -92,14 +110,16 @@ void add_game_over(Object& canvas, GameController& controller, Object& edge_butt
     panel.add<Sprite>().colour = kit::ink.with_alpha(0.5f);
     panel.add<ShowVideoBtn>();
     panel.hide();
-    kit::add_label(panel, "Heading", "游戏结束", kit::outlined(68), {{0, 282}}).object().add<kit::PopIn>();
+    kit::add_label(panel, "Heading", "游戏结束", kit::outlined(68), {{0, heading_y}})
+        .object()
+        .add<kit::PopIn>();
     for (const Colour colour : all_colours)
         controller.WinObject[colour] = add_win_banner(panel, colour);
     panel.add<BannerRow>(controller.WinObject);
     controller.GameOverTie = add_tie_banner(panel);
     controller.GameOverPanel = panel;
 
-    Object& buttons = kit::add_box(panel, "Button", {560, 110}, {{0, -225}});
+    Object& buttons = kit::add_box(panel, "Button", {560, 110}, {{0, buttons_y}});
     buttons.add<kit::PopIn>();
     buttons.hide();
     kit::add_button(buttons, "RestartButton", {.text = "再来", .icon = "kit/icons/restart", .silent = true},
@@ -136,7 +156,7 @@ Object& add_hud(GameController& controller, const MatchDef& def) {
     Object& canvas = add_canvas();
     Object& hud = kit::add_page(canvas, "Hud");
     add_hint(canvas, def.hint);
-    controller.TimerAnimation = add_countdown(canvas);
+    controller.TimerAnimation = add_countdown(canvas, def.countdown);
     Object& results = kit::add_page(canvas, "Results");
     Button& menu = kit::add_button(
         canvas, "MainMenuButton",

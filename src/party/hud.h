@@ -19,6 +19,7 @@ host::Camera& add_party_camera();
 struct MatchDef {
     std::string_view hint;  ///< how it is played, in one line
     host::Clip tune;
+    kit::Place countdown;  ///< somewhere else than the middle where the pieces start there
 };
 
 /// The part of the canvas that is a game's own. The countdown and the banners lie over it.

@@ -22,6 +22,47 @@ TEST(BombGame, ALateWaveWithNoTimeLeftStillExplodesEveryCell) {
     EXPECT_EQ(arena_test::count_named("Blast"), cells);
 }
 
+TEST(BombGame, TheWaveLabelCountsOnWhenTheShuffledWavesComeRoundAgain) {
+    test::Game game;
+    arena_test::start(game, "BomberGame", 4);
+    auto& controller = test::the<BombGameController>();
+    controller.someList.resize(2);  // so that the fourth wave is the list's first again
+    for (const Colour colour : party::all_colours)
+        arena_test::player(colour).set_position(Vec2{50, 50});  // where no bomb falls
+    std::vector<std::string> shown;
+    while (shown.size() < 5 &&
+           game.wait_until(10, [&] { return shown.empty() || test::text_of("Wave/Text") != shown.back(); }))
+        shown.push_back(test::text_of("Wave/Text"));
+    EXPECT_THAT(shown, testing::ElementsAre("第 1 波", "第 2 波", "第 3 波", "第 4 波", "第 5 波"));
+    EXPECT_EQ(controller.HazartCount, 3) << "the list's second comes next";
+}
+
+TEST(BombGame, AWaveWarnsAndBangsOnceAsLoudAsItsCellsTogether) {
+    struct Case {
+        int cells;  ///< 0: all of the first wave's, which is many
+        float warning, bang;
+    };
+    for (const Case c : {Case{3, 0.06f, 0.51f}, Case{0, 0.02f / 0.17f, 1}}) {
+        test::Game game;
+        arena_test::start(game, "BomberGame");
+        test::the<BombGameController>().IsStart = false;  // no waves of its own
+        HazardGroupScript& group =
+            spawn(test::the<BombGameController>().Hazards.front()).get<HazardGroupScript>();
+        if (c.cells > 0)
+            group.Hazard.resize(c.cells);
+        group.MyLifeTime = 2;
+        group.StartPlay();
+        game.take_sounds();
+        const auto heard = [&](const char* clip) { return std::ranges::count(game.take_sounds(), clip); };
+        game.wait(1.05);
+        EXPECT_EQ(heard("bomb/warning"), 1) << c.cells << " cells";
+        EXPECT_NEAR(group.Source->volume, c.warning, 1e-4f) << c.cells << " cells";
+        game.wait(1);
+        EXPECT_EQ(heard("bomb/bang"), 1) << c.cells << " cells";
+        EXPECT_NEAR(group.Source->volume, c.bang, 1e-4f) << c.cells << " cells";
+    }
+}
+
 TEST(BombGame, TwoBlastsInOneStepKnockAPlayerOutOnce) {
     test::Game game;
     arena_test::start(game, "BomberGame");

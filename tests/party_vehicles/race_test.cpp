@@ -6,6 +6,7 @@
 #include "party_vehicles/level_error.h"
 #include "party_vehicles/race/bot_car.h"
 #include "party_vehicles/race/controller.h"
+#include "party_vehicles/race/road.h"
 #include "party_vehicles/race/track.h"
 #include "support/game.h"
 
@@ -220,6 +221,34 @@ TEST_P(EveryTrack, EliminationLeavesOneCarWhateverTheSeating) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, EveryTrack, testing::ValuesIn(party::race_maps));
+
+TEST(RaceMaps, LeaveTheirBarriersAndSceneryClearOfTheSeatsControlsAndCounts) {
+    for (const glm::ivec2 portrait : screen_shapes) {
+        for (int map = 0; map < std::ssize(party::race_maps); ++map) {
+            Game game({.portrait_size = portrait});
+            host::store().set_int("PlayerNumers", 4);
+            game.load(party::race_maps[map]);
+            const Hud hud{"LapsRed", "LapsBlue", "LapsGreen", "LapsYellow"};
+            const std::string where =
+                fmt::format("{} on {}x{}", party::race_maps[map], portrait.y, portrait.x);
+            const Track track = Track::load(fmt::format("track{}", map + 1));
+            std::set<std::string> under;
+            for (const float side : {-1.0f, 1.0f}) {
+                for (const host::Vec2 point : track.edge(side * barrier_reach(track))) {
+                    if (hud.covers(point, 8))
+                        under.insert(fmt::format("the barrier at x {:.0f}", point.x));
+                }
+            }
+            for (const TrackProps& props : track.props) {
+                for (const host::Vec2 at : props.at) {
+                    if (hud.covers(at, 25))
+                        under.insert(fmt::format("{} at {}, {}", props.art, at.x, at.y));
+                }
+            }
+            EXPECT_THAT(under, testing::IsEmpty()) << where;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace test

@@ -177,4 +177,26 @@ TEST(SeaBattleBots, EveryBotHitsShips) {
     }
 }
 
+TEST(SeaBattleShips, PassUnderNoneOfTheSeatsControlsCountsOrTheClock) {
+    for (const glm::ivec2 portrait : test::screen_shapes) {
+        test::Game game({.portrait_size = portrait});
+        party::saved::PlayerNumers = 4;
+        game.load("SeaBattle");
+        const test::Hud hud{"ScoreRed", "ScoreBlue", "ScoreGreen", "ScoreYellow", "Clock"};
+        const float ship_reach =  // pixels: half a ship's beam
+            host::Camera::main->to_screen({0.5f, 0, 0}).x - host::Camera::main->to_screen({}).x;
+        int under = 0;  ///< frames of a ship under one of them
+        host::Vec2 first{};
+        for (int frame = 0; frame < 50 * 60; ++frame) {
+            game.run_frames(1);
+            for (const SharkScript* mover : host::find_all<SharkScript>()) {
+                if (mover->IsShip && hud.covers(mover->object().position2d(), ship_reach) && under++ == 0)
+                    first = mover->object().position2d();
+            }
+        }
+        EXPECT_EQ(under, 0) << "first at " << first.x << ", " << first.y << " on " << portrait.y << "x"
+                            << portrait.x;
+    }
+}
+
 }  // namespace

@@ -83,6 +83,20 @@ std::string text_of(std::string_view name_or_path) {
     return "(no such label)";
 }
 
+Hud::Hud(std::initializer_list<std::string_view> others) {
+    for (const Control* control : workable_controls())
+        areas_.push_back(control->screen_area());
+    for (const std::string_view name : others)
+        areas_.push_back(screen_area_of(*Ref<Object>{find_object(name)}));
+}
+
+bool Hud::covers(Vec2 world, float margin) const {
+    const Vec2 at = Camera::main->to_screen(xyz(world));
+    return std::ranges::any_of(areas_, [&](const Area& area) {
+        return Area{area.low - margin, area.high + margin}.contains(at);
+    });
+}
+
 TempDir::TempDir() {
     std::string pattern = std::filesystem::temp_directory_path() / "zumbalo-XXXXXX";
     path_ = mkdtemp(pattern.data());

@@ -45,6 +45,21 @@ inline std::string final_hash(const std::string& commands, std::ostream* record 
 std::string text_of(std::string_view name_or_path);
 /// The names of the clips that play in a loop now: the tunes.
 std::vector<std::string> looping_clips();
+/// Screens of 16:9, 4:3 and about 21:9, as the portrait sizes that a session is given.
+inline constexpr std::array<glm::ivec2, 3> screen_shapes{{{720, 1280}, {960, 1280}, {720, 1680}}};
+
+/// What lies over play at the sides and the top: the controls that a finger can work now, and the other
+/// objects of the canvas of these names (counts, a clock).
+class Hud {
+public:
+    explicit Hud(std::initializer_list<std::string_view> others);
+    /// Whether a point of the world lies under one of them, or within `margin` pixels.
+    bool covers(host::Vec2 world, float margin) const;
+
+private:
+    std::vector<host::Area> areas_;
+};
+
 inline bool can_tap(std::string_view control) {
     return playtest::find_control(control) != nullptr;
 }

@@ -61,6 +61,13 @@ Vec2 screen_to_canvas(Vec2 pixel) {
     return (pixel - screen::size() / 2.0f) / pixels_per_unit();
 }
 
+Area screen_area_of(const Object& object) {
+    const Vec2 size = object.get<Rect>().size();
+    const Mat4& matrix = object.matrix();
+    const Vec2 half = (glm::abs(Vec2{matrix[0]}) * size.x + glm::abs(Vec2{matrix[1]}) * size.y) / 2.0f;
+    return {canvas_to_screen(object.position2d() - half), canvas_to_screen(object.position2d() + half)};
+}
+
 View canvas_view() {
     return {.to_clip = compose({}, {}, xyz(2.0f / canvas_size())),
             .pixels = screen::size(),

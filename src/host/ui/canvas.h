@@ -65,6 +65,8 @@ std::vector<Canvas*> canvases();
 Vec2 canvas_size();
 Vec2 canvas_to_screen(Vec2 point);
 Vec2 screen_to_canvas(Vec2 pixel);
+/// Where the rectangle of an object on a canvas lies on the screen, in pixels.
+Area screen_area_of(const Object& object);
 View canvas_view();
 
 }  // namespace host

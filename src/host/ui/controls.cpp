@@ -67,10 +67,7 @@ std::vector<Control*> workable_controls() {
 }
 
 Area Control::screen_area() const {
-    const Vec2 size = object().get<Rect>().size();
-    const Mat4& matrix = object().matrix();
-    const Vec2 half = (glm::abs(Vec2{matrix[0]}) * size.x + glm::abs(Vec2{matrix[1]}) * size.y) / 2.0f;
-    return {canvas_to_screen(object().position2d() - half), canvas_to_screen(object().position2d() + half)};
+    return screen_area_of(object());
 }
 
 Button& Button::listen(std::vector<Listener>& listeners, Listener listener) {

@@ -44,6 +44,7 @@ Routine BombGameController::SpawnWaves() {
             group.MyLifeTime = spawnWait - quicker_each_wave;
             group.StartPlay();
             HazartCount += 1;
+            waves_placed += 1;
             spawnWait -= quicker_each_wave;
         }
         co_await seconds(spawnWait + wave_outlives_bang);

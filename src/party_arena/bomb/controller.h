@@ -13,6 +13,7 @@ public:
     host::Template hazard0;                ///< always the first
     std::vector<host::Template> someList;  ///< `Hazards`, shuffled at scene start
     int HazartCount = 0;                   ///< the next wave: 0 is `hazard0`, k is `someList[k - 1]`
+    int waves_placed = 0;                  ///< counts on where `HazartCount` starts the list again
     host::Ref<host::Object> SpawnPosition;
     float spawnWait = 3;  ///< the next wave's life + 0.15 s; each wave is 0.15 s quicker
     float startWait = 1;  ///< seconds before the first wave

@@ -178,14 +178,14 @@ void add_seat(BombGameController& controller, Colour colour) {
     controller.Player[colour] = object;
 }
 
-/// "第 3 波": which wave is coming.
+/// "第 3 波": the wave on the arena, or the first one before it comes.
 class WaveCounter : public Component {
 public:
     Ref<BombGameController> controller;
     Ref<Label> label;
 
     void on_frame() override {
-        label->set_text(fmt::format("第 {} 波", std::max(controller->HazartCount, 1)));
+        label->set_text(fmt::format("第 {} 波", std::max(controller->waves_placed, 1)));
     }
 };
 

@@ -12,7 +12,16 @@ constexpr float latest_extra = 0.2f;  ///< a cell explodes up to this long after
 constexpr float warning_ahead = 1;
 constexpr float removal_after = 0.5f;
 
-constexpr float warning_loudness = 0.5f;  ///< beside the bang's
+// Of one cell. All the cells of a wave warn at once and go off at once.
+constexpr float cell_warning_volume = 0.02f;
+constexpr float cell_bang_volume = 0.17f;
+
+/// As loud as `cells` copies together, and turned down alike for the warning and the bang where the
+/// bang would pass 1, so that the two keep their balance.
+float together(float one_cell, std::size_t cells) {
+    const float bang = static_cast<float>(cells) * cell_bang_volume;
+    return static_cast<float>(cells) * one_cell / std::max(bang, 1.0f);
+}
 
 }  // namespace
 
@@ -35,7 +44,7 @@ void HazardGroupScript::StartPlay() {
         cell->LifeTime = life;
         cell->StartHazard();
     }
-    // One warning and one bang for the whole wave, however many cells it has.
+    // One warning and one bang for the whole wave, as loud as its cells' together.
     SoundTime = life - warning_ahead;
     after(SoundTime, &HazardGroupScript::PlaySound);
     after(life, &HazardGroupScript::PlayExplosionSound);
@@ -44,13 +53,17 @@ void HazardGroupScript::StartPlay() {
 }
 
 void HazardGroupScript::PlaySound() {
-    if (Source)
-        Source->play_once(WarningSound, warning_loudness);
+    if (!Source)
+        return;
+    Source->volume = together(cell_warning_volume, Hazard.size());
+    Source->play_once(WarningSound);
 }
 
 void HazardGroupScript::PlayExplosionSound() {
-    if (Source)
-        Source->play_once(ExplosionSound);
+    if (!Source)
+        return;
+    Source->volume = together(cell_bang_volume, Hazard.size());
+    Source->play_once(ExplosionSound);
 }
 
 }  // namespace party_arena

@@ -4,6 +4,7 @@
 #include "party/catalogue.h"
 #include "party/hud.h"
 #include "party_arena/box/boxer.h"
+#include "party_arena/common/arena.h"
 
 namespace party_arena {
 
@@ -21,6 +22,7 @@ constexpr float fist_height = 1.45f;
 constexpr float guard_reach = 0.4f;
 constexpr float punch_reach = 1.35f;
 constexpr float button_reach = 1.6f;
+constexpr float side_fans_x = 7.4f;  ///< beside the ring, in the seats' columns on 16:9
 
 Vec2 feet_of(Colour colour) {
     return party::corner_of(colour) * Vec2{4.9f, 1.95f} + Vec2{0, -1.55f};
@@ -30,22 +32,27 @@ float facing_of(Colour colour) {
     return -party::corner_of(colour).x;
 }
 
+/// Fans along the top, a pair on each side of the ring, and on wider screens more of them beside those,
+/// clear of the seats' columns.
 void add_crowd(Object& arena) {
     Dice looks;
     const Art fan{"box/fan"};
-    const auto add_fan = [&](Vec2 at) {
+    const auto add_fan_to = [&](Object& stand, Vec2 at) {
         const Paint paint = looks.pick(std::array{kit::violet, kit::cyan, kit::orange, kit::pink, kit::grey});
         Sprite& sprite =
-            kit::add_sprite(arena, "Fan", fan.painted(paint), at, 1, kit::above(kit::layer::floor));
+            kit::add_sprite(stand, "Fan", fan.painted(paint), at, 1, kit::above(kit::layer::floor));
         sprite.colour = rgb(0xa9a6d6);
         sprite.object().add<kit::Sway>(
             kit::SwayDef{.move = {0, 0.07f}, .seconds = looks.range(0.45f, 0.8f), .phase = looks.value()});
     };
     for (int i = -12; i <= 12; ++i)
-        add_fan({i * 1.02f, 4.85f + 0.12f * (i % 2)});
-    for (const float x : {-11.3f, -10.2f, -7.4f, 7.4f, 8.5f, 10.2f, 11.3f}) {
-        for (const float y : {0.55f, -0.55f})
-            add_fan({x, y});
+        add_fan_to(arena, {i * 1.02f, 4.85f + 0.12f * (i % 2)});
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& beside = add_beside(arena, side_fans_x + 0.5f, side);
+        for (const float y : {0.55f, -0.55f}) {
+            add_fan_to(arena, {side * side_fans_x, y});
+            add_fan_to(beside, {0, y});
+        }
     }
 }
 

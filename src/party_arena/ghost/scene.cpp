@@ -62,7 +62,8 @@ void add_graveyard() {
         kit::add_prop(around, "ghost/fence", {i * 1.1f, 5.0f}, 0.8f);
     Object& moon =
         kit::add_sprite(around, "Moon", "ghost/moon", {}, 1.6f, kit::above(kit::layer::distance, 2)).object();
-    moon.add<InCorner>().inset = Vec2{1.0f};
+    // In the top right, under the blue seat's stick.
+    moon.add<InCorner>().inset = Vec2{1.4f, 3.75f};
 }
 
 /// Where someone was caught: their figure, greyed, on its back.

@@ -268,8 +268,9 @@ void add_runner(const party::Match<RunGameController>& match, Colour colour) {
 void build(const std::string& name) {
     const Course course = Course::load(name);
     const CourseTheme& theme = theme_of(course);
-    const auto match =
-        party::add_match<RunGameController>({"点按钮翻转重力，跳过缺口、躲开机关，先到终点者胜", "run/tune"});
+    // The countdown up in the lane, over the runners' heads and their markers.
+    const auto match = party::add_match<RunGameController>(
+        {"点按钮翻转重力，跳过缺口、躲开机关，先到终点者胜", "run/tune", {{0, 120}}});
     RunGameController& controller = match.controller;
     controller.Movespeed = course.camera_speed;
     controller.StartPos = controller.object().position();

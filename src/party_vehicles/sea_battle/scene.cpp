@@ -46,25 +46,33 @@ void separate_layers() {
 // In world units.
 constexpr float ship_length = 1.8f;
 constexpr float ball_radius = 0.16f;
-/// A route comes in from one side, goes once round the sea, then across the middle and out. Four
-/// spawners send ships down its four mirror images, so that no cannon sees more ships, or sees them first,
-/// more often than another.
+/// A route comes in over the top or the bottom edge, between the clock and the islands, goes once round
+/// the sea, then across the middle and out over the other edge. That way no ship passes under the seats'
+/// controls and counts at the sides. Four spawners send ships down its four mirror images, so that no
+/// cannon sees more ships, or sees them first, more often than another.
 constexpr Vec2 loop_radii{4.3f, 2.5f};
+constexpr float lane_x = 3.2f;   ///< where ships come and go, either side of the middle
+constexpr float spawn_y = 8.6f;  ///< beyond the top of every screen
+constexpr float finish_y = 10;   ///< where ships are taken away
 
 Vec2 cannon_place(Colour colour) {
     return party::corner_of(colour) * Vec2{5.85f, 3.55f};
 }
 
-/// The route that comes in from the left and goes up first, turned over by `flip`: (-1, 1) comes in
-/// from the right.
+/// The route that comes in at the top on the left and goes clockwise from there, turned over by `flip`:
+/// (1, -1) comes in at the bottom on the left.
 std::vector<Vec2> route(Vec2 flip) {
-    std::vector<Vec2> points;
+    std::vector<Vec2> points{{-lane_x, 3}};
     for (int step = 0; step <= 12; ++step) {
-        const float angle = 180 - 30.0f * step;  // clockwise from the left
-        points.push_back(direction(angle) * loop_radii * flip);
+        const float angle = 120 - 30.0f * step;  // clockwise from the top left, once round
+        points.push_back(direction(angle) * loop_radii);
     }
-    for (const float x : {-2.0f, 0.0f, 2.0f, loop_radii.x, 13.5f})
-        points.push_back(Vec2{x, 0} * flip);
+    // Across the middle and out along the lane, whose waypoints are far enough apart that a ship keeps
+    // to it.
+    for (int i = 0; i < 3; ++i)
+        points.push_back({lane_x, -3 - static_cast<float>(i) * (SharkScript::reach + 0.1f)});
+    for (Vec2& point : points)
+        point *= flip;
     return points;
 }
 
@@ -143,7 +151,7 @@ void add_sea() {
         island.flip_y = corner.y > 0;
         kit::add_prop(sea, "sea_battle/palm", corner * Vec2{8.4f, 3.3f}, 1.6f);
     }
-    kit::add_prop(sea, "sea_battle/rock", {-3.6f, 4.55f}, 0.7f);
+    kit::add_prop(sea, "sea_battle/rock", {-4.5f, 4.8f}, 0.7f);
     kit::add_prop(sea, "sea_battle/rock", {1.6f, -4.7f}, 0.6f);
 }
 
@@ -176,7 +184,8 @@ void add_creatures() {
 }
 
 void add_spawner(Vec2 flip, float start_wait) {
-    Object& spawner = add_object("ShipSpawner", Vec2{-10.3f, 0} * flip);
+    Object& spawner = add_object("ShipSpawner", Vec2{-lane_x, spawn_y} * flip);
+    spawner.set_angle(flip.y > 0 ? -90 : 90);  // its ships set off into the sea
     ShipSpawner& ships = spawner.add<ShipSpawner>();
     ships.Path = party::add_path("Route", route(flip)).object();
     ships.ShipRed = ship_template(Colour::red);
@@ -194,10 +203,10 @@ void add_ships() {
     add_spawner({-1, 1}, 2.4f);
     add_spawner({1, -1}, 3.4f);
     for (const float side : {-1, 1}) {
-        Object& finish = add_object("Finish", Vec2{side * 12.3f, 0});
+        Object& finish = add_object("Finish", Vec2{0, side * finish_y});
         finish.tag = "Finish";
         finish.layer = finish_layer;
-        finish.add<Collider2D>(Box{{1, 12}}, as_trigger);
+        finish.add<Collider2D>(Box{{30, 1}}, as_trigger);
     }
 }
 

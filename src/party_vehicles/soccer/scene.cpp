@@ -69,8 +69,9 @@ void add_stadium() {
     Object& stadium = add_object("Stadium");
     kit::add_floor(stadium, "soccer/track", party::ground_size, 2, kit::layer::distance);
     Object& pitch = stadium.add_child("Pitch");
-    // A thin margin of grass above and below the lines, so that the score pills stand clear of it.
-    kit::add_floor(pitch, "soccer/grass", half_field * 2.0f + Vec2{2.2f, 0.2f}, 2.4f, kit::layer::floor);
+    // A thin margin of grass above and below the lines, so that the score pills stand clear of it, and
+    // beside the goals no wider than the seats' sticks leave.
+    kit::add_floor(pitch, "soccer/grass", half_field * 2.0f + Vec2{1.3f, 0.2f}, 2.4f, kit::layer::floor);
     pitch.add_child("Lines").add<Sketch>(paint_lines, kit::above(kit::layer::floor, 1));
     for (const float y : {-1.0f, 1.0f}) {
         for (int i = -2; i <= 2; ++i) {
@@ -85,7 +86,8 @@ void add_stadium() {
             stadium,
             Art{"soccer/corner_flag"}.painted(party::paint_of(corner.x < 0 ? Colour::red : Colour::blue)),
             corner * (half_field + Vec2{0.35f, 0.1f}), 0.9f);
-    for (const Vec2 at : {Vec2{-8.6f, 2.6f}, Vec2{8.6f, -2.6f}, Vec2{-8.4f, -1.4f}, Vec2{8.4f, 1.4f}})
+    // Between the sticks and the counts or the home button, in the seats' columns on 16:9.
+    for (const Vec2 at : {Vec2{-8.6f, 2.1f}, Vec2{8.6f, -2.1f}, Vec2{-8.4f, -1.4f}, Vec2{8.4f, 1.4f}})
         kit::add_prop(stadium, "kit/bush", at, 0.9f);
 }
 
@@ -196,8 +198,9 @@ void add_scoreboard(Object& hud, SoccerGameController& controller) {
 }
 
 void build() {
-    const auto match =
-        party::add_match<SoccerGameController>({"红黄队对蓝绿队，用摇杆带球，先进三球获胜", "soccer/tune"});
+    // The countdown low on the pitch, under the markers of the four who stand round the centre circle.
+    const auto match = party::add_match<SoccerGameController>(
+        {"红黄队对蓝绿队，用摇杆带球，先进三球获胜", "soccer/tune", {{0, -150}}});
     SoccerGameController& controller = match.controller;
     // The pitch sits a little low, so that the scoreboard along the top of the screen stays off it.
     controller.object().move(Vec3{0, 0.2f, 0});

@@ -163,8 +163,9 @@ SumoPlayer& add_wrestler(Colour colour) {
 }
 
 void build() {
-    const auto match =
-        party::add_match<SumoGameController>({"松开按键原地转圈，按住向前冲，把对手撞下浮冰", "sumo/tune"});
+    // The countdown low on the floe, under the markers of the four who stand round its middle.
+    const auto match = party::add_match<SumoGameController>(
+        {"松开按键原地转圈，按住向前冲，把对手撞下浮冰", "sumo/tune", {{0, -150}}});
     add_water();
     add_horizon();
     physics2d::ignore_layers(horizon_layer, default_layer);

@@ -12,6 +12,8 @@ using namespace host;
 namespace {
 
 constexpr float hole_fade = 0.001f;  ///< of the way to clear, each frame
+/// Fainter than a picture shows: the mark is gone for the eye, so it goes. That is after 90 s or so.
+constexpr float hole_gone_below = 1.0f / 255;
 
 }  // namespace
 
@@ -64,11 +66,12 @@ void BooletScript::Score() {
 
 void HoleScript::on_start() {
     MyColor = object().get<Sprite>();
-    object().destroy_after(Lifetime);
 }
 
 void HoleScript::on_frame() {
     MyColor->colour = lerp(MyColor->colour, NewColor, hole_fade);
+    if (MyColor->colour.a < hole_gone_below)
+        object().destroy();
 }
 
 }  // namespace party_vehicles

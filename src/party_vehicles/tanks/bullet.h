@@ -32,7 +32,6 @@ class HoleScript : public host::Component {
 public:
     host::Rgba NewColor = host::rgb(0xffffff, 0);
     host::Ref<host::Sprite> MyColor;
-    float Lifetime = 12;  ///< seconds until it is removed
 
     void on_start() override;
     void on_frame() override;

@@ -17,7 +17,6 @@ namespace {
 const Vec2 hull_size{0.95f, 0.8f};
 constexpr float tank_height = 0.92f;
 constexpr float muzzle_reach = 0.72f;
-constexpr float hole_lifetime = 12;  // seconds
 constexpr float shot_lifetime = 6;   // seconds, should it meet nothing
 constexpr float bullet_speed = 11;   // units a second
 constexpr float laser_speed = 16;    // units a second
@@ -47,7 +46,7 @@ Template big_blast() {
 Template hole_template() {
     return {"Hole", [](Object& hole) {
                 hole.add<Sprite>(Art{"tanks/hole"}, kit::above(kit::layer::marks, 2)).size = Vec2{0.34f};
-                hole.add<HoleScript>().Lifetime = hole_lifetime;
+                hole.add<HoleScript>();
             }};
 }
 

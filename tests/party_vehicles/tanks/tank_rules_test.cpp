@@ -267,6 +267,20 @@ TEST(TankShots, PassThroughTheirShooterAndBreakOnAShield) {
     EXPECT_FALSE(blue.Shield->active_self());
 }
 
+TEST(TankShots, AHoleFadesOutBeforeItGoes) {
+    TankGame game("TankMap1", 4);
+    Object& bullet = spawn(TankGame::tank("PlayerRed").BulletPrefab, Vec3{0, -20, 0});
+    const Ref<Sprite> hole = spawn(bullet.get<BooletScript>().HolePrefab).get<Sprite>();
+    bullet.destroy();
+    float last_seen = 1;
+    for (int frame = 0; hole && frame < 120 * 60; ++frame) {
+        last_seen = hole->colour.a;
+        game.run_frames(1);
+    }
+    EXPECT_FALSE(hole) << "it goes in the end";
+    EXPECT_LT(last_seen, 0.01f) << "and by then nothing of it shows";
+}
+
 TEST(TankControl, TheMagazineRefillsAndAnEmptyTapOnlyTurnsTheOtherWay) {
     TankGame game("TankMap1", 4);
     TankScript& red = TankGame::tank("PlayerRed");

@@ -1,0 +1,83 @@
+// What the party games show over play: the countdown leaves each player's marker in sight, and the
+// game-over panel leaves the seats' counts and the clock readable, on screens of every shape.
+
+#include "party/catalogue.h"
+#include "party/game_controller.h"
+#include "party/match.h"
+#include "support/game.h"
+
+namespace test {
+namespace {
+
+using namespace party;
+using host::Area;
+using host::Object;
+using host::Vec2;
+
+bool overlap(const Area& a, const Area& b) {
+    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
+}
+
+/// Where a label's glyphs lie on the screen: about the inner four fifths of its line, as it is scaled now.
+Area ink_of(const host::Label& label) {
+    const Vec2 scale = glm::abs(Vec2{label.object().scale()});
+    const Area area =
+        Area::around(label.object().position2d(), Vec2{label.width(), label.size} * scale * 0.8f);
+    return {host::canvas_to_screen(area.low), host::canvas_to_screen(area.high)};
+}
+
+TEST(PartyCountdown, LeavesEveryPlayersMarkerInSight) {
+    std::vector<std::string> scenes = single_scene_games;
+    for (const auto* maps : {&run_maps, &race_maps, &tank_maps, &team_games})
+        scenes.push_back(maps->front());
+    for (const std::string& scene : scenes) {
+        Game game;
+        saved::PlayerNumers = 4;
+        game.load(scene);
+        const auto& controller = *host::Ref<GameController>{host::find_first<GameController>()};
+        const auto& countdown = controller.TimerAnimation->get<host::Label>();
+        std::set<std::string> hidden;
+        for (int frame = 0; frame < 120; ++frame) {
+            game.run_frames(1);
+            if (!countdown.object().active() || countdown.colour.a < 0.3f)
+                continue;
+            host::for_each_active([&](Object& bubble) {
+                if (bubble.name != "Bubble")
+                    return;
+                const Vec2 at = host::Camera::main->to_screen(bubble.position());
+                if (overlap(ink_of(countdown), Area::around(at, Vec2{24})))  // the middle of the bubble
+                    hidden.insert(bubble.path());
+            });
+        }
+        EXPECT_THAT(hidden, testing::IsEmpty()) << scene;
+    }
+}
+
+TEST(PartyGameOver, FourWinnersLeaveTheCountsAndTheClockInSight) {
+    for (const glm::ivec2 portrait : screen_shapes) {
+        Game game({.portrait_size = portrait});
+        saved::PlayerNumers = 4;
+        game.load("ChikkenGame");
+        game.wait(1.3);
+        auto& controller = the<TimedGameController>();
+        controller.ColorCount = {5, 5, 5, 5};
+        controller.time = 0;
+        game.wait(1);  // the banners have popped in
+        const std::string shape = fmt::format("{}x{}", portrait.y, portrait.x);
+        const Area clock = host::screen_area_of(*host::find_object("Clock"));
+        EXPECT_FALSE(overlap(host::screen_area_of(*host::find_object("Heading")), clock)) << shape;
+        for (const Colour winner : all_colours) {
+            ASSERT_TRUE(controller.WinObject[winner]->active()) << shape;
+            const Area banner = host::screen_area_of(*controller.WinObject[winner]);
+            EXPECT_FALSE(overlap(banner, clock)) << shape;
+            for (const Colour seat : all_colours) {
+                const Object& plate = *host::find_object("Score" + name_of(seat));
+                EXPECT_FALSE(overlap(banner, host::screen_area_of(plate)))
+                    << name_of(winner) << "'s banner on " << name_of(seat) << "'s count, " << shape;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -190,7 +190,8 @@ TEST(RaceTrack, AMistakeInATrackFileNamesItsFileAndLine) {
 }
 
 /// Every bot gets round three laps of every track, over ten seeds; the pilot drives the human's car.
-/// A lap of the slowest car takes 12 to 25 seconds.
+/// A lap of the slowest car takes 11 to 25 seconds: the tracks leave room at the sides for the seats'
+/// sticks and lap counts.
 class EveryTrack : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryTrack, EveryBotCompletesThreeLaps) {
@@ -203,7 +204,7 @@ TEST_P(EveryTrack, EveryBotCompletesThreeLaps) {
         for (const Colour colour : party::all_colours)
             EXPECT_EQ(race.car(colour).Laps, race_laps) << party::name_of(colour) << ", seed " << seed;
         const double lap = (host::game_time() - start) / race_laps;
-        EXPECT_GE(lap, 12);
+        EXPECT_GE(lap, 11);
         EXPECT_LE(lap, 25);
     }
 }

@@ -20,8 +20,9 @@ constexpr float outline = 0.035f;
 constexpr int first_team_layer =
     first_game_layer;  ///< a layer for each team, so that sensors see only rivals
 constexpr float sensor_radius = 30;
-constexpr float human_push = 26;  ///< force at full stick
-constexpr float bot_push = 2.8f;  ///< force per unit of the target's distance from the middle
+constexpr float human_push = 26;   ///< force at full stick
+constexpr float bot_push = 6;      ///< force per unit of the target's distance from the middle
+constexpr float sword_damage = 2;  ///< a sword's hurt on a limb; the torso takes 1.5 times, the head twice
 constexpr float shuriken_speed = 14;
 constexpr float shuriken_start = 1.1f;  ///< from the hand, clear of its own fighter
 constexpr float box_life = 11;          ///< seconds
@@ -169,21 +170,22 @@ NinjaScript& add_fighter(NinjaGameController& controller, Colour colour) {
     const Vec3 base = xyz(at);
 
     Part torso = add_part(root, "Torso", base + Vec3{0, 0.95f, 0}, Pill{0.24f, 0.85f},
-                          limb_mesh(0.4f, 0.24f, skin), skin, 2, 1.5f, colour);
-    Part head =
-        add_part(root, "Head", base + Vec3{0, 1.68f, 0}, Sphere{0.27f}, head_mesh(skin), skin, 1, 2, colour);
+                          limb_mesh(0.4f, 0.24f, skin), skin, 2, sword_damage * 1.5f, colour);
+    Part head = add_part(root, "Head", base + Vec3{0, 1.68f, 0}, Sphere{0.27f}, head_mesh(skin), skin, 1,
+                         sword_damage * 2, colour);
     join(head, torso, {0, -0.26f, 0}, 35);
     ninja.Head = head.object;
     ninja.TorsoObject = torso.object;
     ninja.rbArray = {torso.body, head.body};
     for (const float side : {-1.0f, 1.0f}) {
         const float z = -side * 0.32f;
-        Part arm = add_part(root, side < 0 ? "ArmBack" : "ArmFront", base + Vec3{side * 0.33f, 1.0f, z},
-                            Pill{0.09f, 0.72f}, limb_mesh(0.54f, 0.09f, dark), dark, 0.5f, 1, colour);
+        Part arm =
+            add_part(root, side < 0 ? "ArmBack" : "ArmFront", base + Vec3{side * 0.33f, 1.0f, z},
+                     Pill{0.09f, 0.72f}, limb_mesh(0.54f, 0.09f, dark), dark, 0.5f, sword_damage, colour);
         join(arm, torso, {0, 0.34f, 0}, 160);
         Part leg =
             add_part(root, side < 0 ? "LegBack" : "LegFront", base + Vec3{side * 0.13f, 0.22f, z * 0.6f},
-                     Pill{0.1f, 0.7f}, limb_mesh(0.5f, 0.1f, dark), dark, 0.5f, 1, colour);
+                     Pill{0.1f, 0.7f}, limb_mesh(0.5f, 0.1f, dark), dark, 0.5f, sword_damage, colour);
         join(leg, torso, {0, 0.34f, 0}, 50);
         ninja.rbArray.insert(ninja.rbArray.end(), {arm.body, leg.body});
         if (side < 0)
@@ -243,26 +245,40 @@ void add_health_line(party::Match<NinjaGameController>& match, NinjaScript& ninj
 }
 
 /// A ring of wall around the origin: a bot pushed along its target's bearing slides round the ring
-/// to where the target is, so that fights come together. Spikes thrust out of all of it but
-/// the top, with gaps between them, and a mace sweeps the middle: nowhere is safe for long.
+/// to where the target is, so that fights come together. All round it, pads thrust out and back, so
+/// that nobody can rest against the wall: spikes on the two upper slopes, where nobody lies for long,
+/// and cushions elsewhere, which throw a fighter back into the fight. A mace sweeps the middle.
 constexpr float ring_radius = 4.5f;  ///< to the inside of the wall
 constexpr int ring_pieces = 16;
 constexpr float wall_depth = 1.2f;
-const std::array spiked_bearings{0.0f, 45.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f};  ///< degrees
-constexpr float spike_spread = 10;  ///< degrees to each side of a bearing
+const std::array spiked_bearings{45.0f, 135.0f};                            ///< degrees
+const std::array cushioned_bearings{0.0f, 180.0f, 225.0f, 270.0f, 315.0f};  ///< degrees
+constexpr float pad_spread = 10;  ///< degrees to each side of a bearing
+constexpr float cushion_stroke = 0.7f;
+constexpr float cushion_period = 1.3f;
 
-/// A stretch of spikes at a bearing, pointing to the middle. It thrusts out and back, so that nobody
-/// can rest against it.
-Piston& add_spikes(Object& arena, float bearing, float phase) {
-    Object& strip = arena.add_child("Spikes", xyz(direction(bearing) * (ring_radius - 0.05f)));
-    strip.set_local_angle(bearing);
-    strip.tag = "Hazard";
-    strip.add<Body3D>(Body3DDef{.kinematic = true});
-    Piston& piston = strip.add<Piston>();
-    piston.stroke = xyz(direction(bearing) * -0.35f);
+/// A pad at a bearing, facing the middle, that thrusts out and back.
+Object& add_pad(Object& arena, std::string name, float bearing, float phase, float stroke, float period,
+                NinjaGameController& controller) {
+    Object& pad = arena.add_child(std::move(name), xyz(direction(bearing) * (ring_radius - 0.05f)));
+    pad.set_local_angle(bearing);
+    pad.add<Body3D>(Body3DDef{.kinematic = true});
+    Piston& piston = pad.add<Piston>();
+    piston.stroke = xyz(direction(bearing) * -stroke);
     piston.phase = phase;
-    piston.period = 2.4f;
-    const float width = 2 * ring_radius * std::sin(radians(spike_spread));
+    piston.period = period;
+    controller.Hazards.emplace_back(piston);
+    return pad;
+}
+
+float pad_width() {
+    return 2 * ring_radius * std::sin(radians(pad_spread));
+}
+
+void add_spikes(Object& arena, float bearing, float phase, NinjaGameController& controller) {
+    Object& strip = add_pad(arena, "Spikes", bearing, phase, 0.35f, 2.4f, controller);
+    strip.tag = "Hazard";
+    const float width = pad_width();
     strip.add<Collider3D>(Cuboid{{0.5f, width, 0.8f}, {-0.25f, 0, 0}});
     MeshBuilder spikes;
     spikes.paint(rgb(0xdcd6ea));
@@ -272,7 +288,22 @@ Piston& add_spikes(Object& arena, float bearing, float phase) {
         spikes.cylinder({0.05f, y, 0}, {-0.6f, y, 0}, 0.2f, 0, 6);
     }
     add_model(strip, spikes.finish(), kit::white);
-    return piston;
+}
+
+/// A padded cushion: it shoves, and hurts nobody.
+void add_cushion(Object& arena, float bearing, float phase, NinjaGameController& controller) {
+    Object& cushion = add_pad(arena, "Cushion", bearing, phase, cushion_stroke, cushion_period, controller);
+    const float width = pad_width();
+    cushion.add<Collider3D>(Cuboid{{0.5f, width, 0.8f}, {-0.25f, 0, 0}});
+    add_model(
+        cushion,
+        MeshBuilder{}
+            .paint(rgb(0x5b8fd6))
+            .limb({-0.25f, width / 2 - 0.25f, 0}, {-0.25f, 0.25f - width / 2, 0}, 0.27f, 0.27f, 10)
+            .paint(rgb(0x8fb7ee))
+            .limb({-0.42f, width / 2 - 0.32f, -0.12f}, {-0.42f, 0.32f - width / 2, -0.12f}, 0.1f, 0.1f, 6)
+            .finish(),
+        kit::white);
 }
 
 void add_ring(Object& arena, NinjaGameController& controller) {
@@ -290,7 +321,9 @@ void add_ring(Object& arena, NinjaGameController& controller) {
     }
     add_model(arena.add_child("RingLook"), wall.finish(), kit::white);
     for (size_t i = 0; i < spiked_bearings.size(); ++i)
-        controller.Hazards.emplace_back(add_spikes(arena, spiked_bearings[i], 0.25f * static_cast<float>(i)));
+        add_spikes(arena, spiked_bearings[i], 0.25f * static_cast<float>(i), controller);
+    for (size_t i = 0; i < cushioned_bearings.size(); ++i)
+        add_cushion(arena, cushioned_bearings[i], 0.5f + 0.3f * static_cast<float>(i), controller);
 }
 
 /// A spiked ball swinging from the ceiling.

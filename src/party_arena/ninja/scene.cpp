@@ -26,6 +26,7 @@ constexpr float sword_damage = 2;  ///< a sword's hurt on a limb; the torso take
 constexpr float shuriken_speed = 14;
 constexpr float shuriken_start = 1.1f;  ///< from the hand, clear of its own fighter
 constexpr float box_life = 11;          ///< seconds
+constexpr float box_ring = 3.3f;        ///< from the middle, for the boxes along the wall
 
 const Body3DDef part_body{
     .mass = 0.5f, .drag = 0.8f, .angular_drag = 1.5f, .free_motion = {1, 1, 0}, .free_rotation = {0, 0, 1}};
@@ -34,11 +35,11 @@ int layer_of(Colour colour) {
     return first_team_layer + party::slot_of(colour);
 }
 
-/// Where a fighter's feet are at the start. The lower two hang in the mace's path, so that nobody can
-/// wait out the fight where they began; the upper two keep their heads clear of the spikes.
+/// Where a fighter's feet are at the start: every torso hangs in the mace's sweep, so that nobody can
+/// wait out the fight where they began.
 Vec2 start_of(Colour colour) {
     const Vec2 corner = party::corner_of(colour);
-    return corner.y < 0 ? Vec2{corner.x * 1.65f, 0.02f} : Vec2{corner.x * 2.6f, 0.1f};
+    return corner.y < 0 ? Vec2{corner.x * 0.8f, 0.02f} : Vec2{corner.x * 2.1f, 0.1f};
 }
 
 Model& add_model(Object& object, Mesh mesh, Rgba colour) {
@@ -251,9 +252,11 @@ void add_health_line(party::Match<NinjaGameController>& match, NinjaScript& ninj
 constexpr float ring_radius = 4.5f;  ///< to the inside of the wall
 constexpr int ring_pieces = 16;
 constexpr float wall_depth = 1.2f;
-const std::array spiked_bearings{45.0f, 135.0f};                            ///< degrees
-const std::array cushioned_bearings{0.0f, 180.0f, 225.0f, 270.0f, 315.0f};  ///< degrees
-constexpr float pad_spread = 10;  ///< degrees to each side of a bearing
+const std::array spiked_bearings{45.0f, 135.0f};  ///< degrees
+constexpr int pads = 16;                          ///< all round the ring, one to each piece of wall
+constexpr float pad_spread = 180.0f / pads;       ///< degrees to each side of a bearing
+constexpr float mace_arm = 1.9f;                  ///< from the middle to the ball's centre
+constexpr float mace_turn = -40;                  ///< degrees a second
 constexpr float cushion_stroke = 0.7f;
 constexpr float cushion_period = 1.3f;
 
@@ -320,25 +323,34 @@ void add_ring(Object& arena, NinjaGameController& controller) {
             .box({}, {wall_depth, piece_length, 1.0f});
     }
     add_model(arena.add_child("RingLook"), wall.finish(), kit::white);
-    for (size_t i = 0; i < spiked_bearings.size(); ++i)
-        add_spikes(arena, spiked_bearings[i], 0.25f * static_cast<float>(i), controller);
-    for (size_t i = 0; i < cushioned_bearings.size(); ++i)
-        add_cushion(arena, cushioned_bearings[i], 0.5f + 0.3f * static_cast<float>(i), controller);
+    for (int i = 0; i < pads; ++i) {
+        const float bearing = 360.0f * i / pads;
+        const float phase = 0.37f * static_cast<float>(i);
+        if (std::ranges::find(spiked_bearings, bearing) != spiked_bearings.end())
+            add_spikes(arena, bearing, phase, controller);
+        else
+            add_cushion(arena, bearing, phase, controller);
+    }
 }
 
-/// A spiked ball swinging from the ceiling.
+/// A spiked ball on an arm that turns round the middle: a fighter drifting there is thrown to the wall,
+/// where the fights are, and one lying low by the wall is not safe for long either.
 void add_mace(Object& arena, NinjaGameController& controller) {
-    Object& pivot = arena.add_child("MacePivot", Vec3{0, ring_radius, 0});
+    Object& pivot = arena.add_child("MacePivot");
     pivot.add<Body3D>(Body3DDef{.kinematic = true});
-    party::Pendulum& swing = pivot.add<party::Pendulum>();
-    swing.angle = 55;
-    swing.speed = 1.2f;
-    // It sets off from hanging straight down, rather than leaping to one end of its swing.
-    swing.startTime = pi / 2 / swing.speed;
-    controller.Hazards.emplace_back(swing);
-    add_model(pivot, MeshBuilder{}.paint(rgb(0x8a86a6)).limb({}, {0, -3.6f, 0}, 0.05f, 0.05f, 6).finish(),
+    party::SawScript& turn = pivot.add<party::SawScript>();
+    turn.RotationSpeed = mace_turn;
+    turn.set_enabled(false);
+    controller.Hazards.emplace_back(turn);
+    add_model(pivot,
+              MeshBuilder{}
+                  .paint(rgb(0x8a86a6))
+                  .limb({}, {0, -mace_arm + 0.3f, 0}, 0.05f, 0.05f, 6)
+                  .paint(rgb(0x5b5f78))
+                  .sphere({}, Vec3{0.16f}, 8)
+                  .finish(),
               kit::white);
-    Object& ball = pivot.add_child("Mace", Vec3{0, -3.9f, 0});
+    Object& ball = pivot.add_child("Mace", Vec3{0, -mace_arm, 0});
     ball.tag = "Hazard";
     ball.add<Collider3D>(Sphere{0.45f});
     MeshBuilder spiked;
@@ -400,8 +412,11 @@ void add_boxes(NinjaGameController& controller) {
     controller.RocketBox = rocket_box();
     controller.pool.SpawnSound = "kit/pop";
     Object& points = add_object("BoxPoints");
-    const std::array spots{Vec2{-2.6f, 2.0f}, Vec2{2.6f, 2.0f},   Vec2{-1.4f, -0.6f}, Vec2{1.4f, -0.6f},
-                           Vec2{0, 0.6f},     Vec2{-2.2f, -2.9f}, Vec2{2.2f, -2.9f}};
+    // Most lie along the lower wall, where the fights end up: a pair locked together there pick one up
+    // and throw its stars at each other.
+    std::vector<Vec2> spots{Vec2{-2.6f, 2.0f}, Vec2{2.6f, 2.0f}, Vec2{0, 0.6f}};
+    for (int bearing = 0; bearing >= -180; bearing -= 30)
+        spots.push_back(direction(static_cast<float>(bearing)) * box_ring);
     for (size_t i = 0; i < spots.size(); ++i) {
         Object& point = points.add_child(fmt::format("Spot{}", i), xyz(spots[i]));
         controller.pool.SpawnPoints.push_back(point);

@@ -188,13 +188,15 @@ bool blocks(const Solid& solid, Vec2 a, Vec2 b) {
     return false;
 }
 
-TEST(TankMapFile, NoClassicSpawnStartsInALineOfFire) {
+TEST(TankMapFile, NoCornerSeatStartsInALineOfFire) {
     // Every tank turns from the first frame, and a bot fires the moment its gun finds a tank: a seat
     // that another seat, or an aiming turret, can see from where it starts is hit before its player has
     // found the button. Each shot is tried along the middle and both sides of a hull.
     constexpr float half_hull = 0.4f;
     constexpr float turret_sight = 6.5f;
-    for (const std::string& scene : party::tank_maps) {
+    std::vector<std::string> maps = party::tank_maps;
+    maps.insert(maps.end(), party::deathmatch_maps.begin(), party::deathmatch_maps.end());
+    for (const std::string& scene : maps) {
         const TankMap map = read_tank_map(scene);
         std::vector<Solid> cover;  // crates break at a shot, and movers move: walls and turrets stand
         for (const Block& wall : map.walls)

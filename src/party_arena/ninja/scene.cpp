@@ -253,7 +253,7 @@ constexpr float ring_radius = 4.5f;  ///< to the inside of the wall
 constexpr int ring_pieces = 16;
 constexpr float wall_depth = 1.2f;
 const std::array spiked_bearings{45.0f, 135.0f};  ///< degrees
-constexpr int pads = 16;                          ///< all round the ring, one to each piece of wall
+constexpr int pads = 8;                           ///< all round the ring, each across two pieces of wall
 constexpr float pad_spread = 180.0f / pads;       ///< degrees to each side of a bearing
 constexpr float mace_arm = 1.9f;                  ///< from the middle to the ball's centre
 constexpr float mace_turn = -40;                  ///< degrees a second

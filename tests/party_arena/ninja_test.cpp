@@ -12,13 +12,16 @@ NinjaScript& fighter(Colour colour) {
     return arena_test::player(colour).get<NinjaScript>();
 }
 
-/// No bot moves, green (which would fall on red) is gone, and the mace hangs still, out of the way.
+/// No bot moves, green (which would fall on red) is gone, the mace hangs still, out of the way, and the
+/// wall's pads are gone, so that a fighter knocked towards the wall meets nothing there.
 void calm_arena() {
     for (const Colour colour : {Colour::blue, Colour::green, Colour::yellow})
         fighter(colour).IsSMove = false;
     fighter(Colour::green).object().destroy();
+    for (Piston* pad : find_all<Piston>())
+        pad->object().destroy();
     Object& mace = *find_object("MacePivot");
-    mace.get<party::Pendulum>().set_enabled(false);
+    mace.get<party::SawScript>().set_enabled(false);
     mace.set_position(Vec3{0, 30, 0});
 }
 

@@ -121,13 +121,21 @@ TEST_F(Soccer, TheInterstitialIsAskedForBeforeTheResultShows) {
     EXPECT_THAT(asked_before_panel, testing::Contains("show_Inter_Ad"));
 }
 
-TEST_F(Soccer, TheBallComesOutOfACorner) {
+TEST_F(Soccer, TheBotNeverPinsTheBallInACornerForLong) {
+    // Where the top wall met the cut of a corner, the bot once held the ball against both for a
+    // minute, and a human could not get it out either. Each corner in turn, with the bot behind the ball.
     start("Soccer", {.humans = 1});
-    ball().set_position(host::Vec2{-5.8f, 3.8f});
-    ball().get<host::Body2D>().set_velocity({-2, 2});
-    EXPECT_TRUE(wait_until(12, [&] {
-        return glm::length(ball().position2d() - host::Vec2{-5.8f, 3.8f}) > 2;
-    }));
+    host::Object& bot = *game().Bot;
+    for (const host::Vec2 corner :
+         {host::Vec2{-1, 1}, host::Vec2{1, 1}, host::Vec2{1, -1}, host::Vec2{-1, -1}}) {
+        const host::Vec2 pinned = corner * host::Vec2{4.81f, 3.89f};
+        ball().set_position(pinned);
+        ball().get<host::Body2D>().set_velocity({});
+        bot.set_position(corner * host::Vec2{4.39f, 3.41f});
+        game().Player[red]->set_position(host::Vec2{0, -3});
+        EXPECT_TRUE(wait_until(6, [&] { return glm::distance(ball().position2d(), pinned) > 1.5f; }))
+            << "the corner at " << corner.x << ", " << corner.y;
+    }
 }
 
 TEST(SoccerBot, ScoresInMostMatchesAgainstAHumanWhoStandsStill) {

@@ -111,7 +111,7 @@ void add_seat(party::Match<ChickenGameController>& match, Colour colour) {
                                           .start = start_of(colour),
                                           .carried = carried_chicken(),
                                           .pick_up = "chicken/cluck",
-                                          .bot_speed = 2.5f});
+                                          .bot_speed = 4.2f});
     carrier.HomeTransform = match.controller.HomeObject[colour]->child("Nest");
     match.controller.Player[colour] = carrier.object();
 }

@@ -137,7 +137,7 @@ Template ghost_of(GhostDef def) {
 }
 
 void add_yard_ghost(GhostGameController& controller) {
-    Object& ghost = add_object("YardGhost", Vec2{0, -0.4f});
+    Object& ghost = add_object("YardGhost", Vec2{0, 0.4f});
     make_ghost(ghost, {});
     ghost.hide();
     controller.GhostObject.push_back(ghost);

@@ -20,11 +20,13 @@ constexpr float outline = 0.035f;
 constexpr int first_team_layer =
     first_game_layer;  ///< a layer for each team, so that sensors see only rivals
 constexpr float sensor_radius = 30;
-constexpr float human_push = 26;  ///< force at full stick
-constexpr float bot_push = 2.8f;  ///< force per unit of the target's distance from the middle
+constexpr float human_push = 26;   ///< force at full stick
+constexpr float bot_push = 6;      ///< force per unit of the target's distance from the middle
+constexpr float sword_damage = 2;  ///< a sword's hurt on a limb; the torso takes 1.5 times, the head twice
 constexpr float shuriken_speed = 14;
 constexpr float shuriken_start = 1.1f;  ///< from the hand, clear of its own fighter
 constexpr float box_life = 11;          ///< seconds
+constexpr float box_ring = 3.3f;        ///< from the middle, for the boxes along the wall
 
 const Body3DDef part_body{
     .mass = 0.5f, .drag = 0.8f, .angular_drag = 1.5f, .free_motion = {1, 1, 0}, .free_rotation = {0, 0, 1}};
@@ -33,11 +35,11 @@ int layer_of(Colour colour) {
     return first_team_layer + party::slot_of(colour);
 }
 
-/// Where a fighter's feet are at the start. The lower two hang in the mace's path, so that nobody can
-/// wait out the fight where they began; the upper two keep their heads clear of the spikes.
+/// Where a fighter's feet are at the start: every torso hangs in the mace's sweep, so that nobody can
+/// wait out the fight where they began.
 Vec2 start_of(Colour colour) {
     const Vec2 corner = party::corner_of(colour);
-    return corner.y < 0 ? Vec2{corner.x * 1.65f, 0.02f} : Vec2{corner.x * 2.6f, 0.1f};
+    return corner.y < 0 ? Vec2{corner.x * 0.8f, 0.02f} : Vec2{corner.x * 2.1f, 0.1f};
 }
 
 Model& add_model(Object& object, Mesh mesh, Rgba colour) {
@@ -169,21 +171,22 @@ NinjaScript& add_fighter(NinjaGameController& controller, Colour colour) {
     const Vec3 base = xyz(at);
 
     Part torso = add_part(root, "Torso", base + Vec3{0, 0.95f, 0}, Pill{0.24f, 0.85f},
-                          limb_mesh(0.4f, 0.24f, skin), skin, 2, 1.5f, colour);
-    Part head =
-        add_part(root, "Head", base + Vec3{0, 1.68f, 0}, Sphere{0.27f}, head_mesh(skin), skin, 1, 2, colour);
+                          limb_mesh(0.4f, 0.24f, skin), skin, 2, sword_damage * 1.5f, colour);
+    Part head = add_part(root, "Head", base + Vec3{0, 1.68f, 0}, Sphere{0.27f}, head_mesh(skin), skin, 1,
+                         sword_damage * 2, colour);
     join(head, torso, {0, -0.26f, 0}, 35);
     ninja.Head = head.object;
     ninja.TorsoObject = torso.object;
     ninja.rbArray = {torso.body, head.body};
     for (const float side : {-1.0f, 1.0f}) {
         const float z = -side * 0.32f;
-        Part arm = add_part(root, side < 0 ? "ArmBack" : "ArmFront", base + Vec3{side * 0.33f, 1.0f, z},
-                            Pill{0.09f, 0.72f}, limb_mesh(0.54f, 0.09f, dark), dark, 0.5f, 1, colour);
+        Part arm =
+            add_part(root, side < 0 ? "ArmBack" : "ArmFront", base + Vec3{side * 0.33f, 1.0f, z},
+                     Pill{0.09f, 0.72f}, limb_mesh(0.54f, 0.09f, dark), dark, 0.5f, sword_damage, colour);
         join(arm, torso, {0, 0.34f, 0}, 160);
         Part leg =
             add_part(root, side < 0 ? "LegBack" : "LegFront", base + Vec3{side * 0.13f, 0.22f, z * 0.6f},
-                     Pill{0.1f, 0.7f}, limb_mesh(0.5f, 0.1f, dark), dark, 0.5f, 1, colour);
+                     Pill{0.1f, 0.7f}, limb_mesh(0.5f, 0.1f, dark), dark, 0.5f, sword_damage, colour);
         join(leg, torso, {0, 0.34f, 0}, 50);
         ninja.rbArray.insert(ninja.rbArray.end(), {arm.body, leg.body});
         if (side < 0)
@@ -243,26 +246,42 @@ void add_health_line(party::Match<NinjaGameController>& match, NinjaScript& ninj
 }
 
 /// A ring of wall around the origin: a bot pushed along its target's bearing slides round the ring
-/// to where the target is, so that fights come together. Spikes thrust out of all of it but
-/// the top, with gaps between them, and a mace sweeps the middle: nowhere is safe for long.
+/// to where the target is, so that fights come together. All round it, pads thrust out and back, so
+/// that nobody can rest against the wall: spikes on the two upper slopes, where nobody lies for long,
+/// and cushions elsewhere, which throw a fighter back into the fight. A mace sweeps the middle.
 constexpr float ring_radius = 4.5f;  ///< to the inside of the wall
 constexpr int ring_pieces = 16;
 constexpr float wall_depth = 1.2f;
-const std::array spiked_bearings{0.0f, 45.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f};  ///< degrees
-constexpr float spike_spread = 10;  ///< degrees to each side of a bearing
+const std::array spiked_bearings{45.0f, 135.0f};  ///< degrees
+constexpr int pads = 8;                           ///< all round the ring, each across two pieces of wall
+constexpr float pad_spread = 180.0f / pads;       ///< degrees to each side of a bearing
+constexpr float mace_arm = 1.9f;                  ///< from the middle to the ball's centre
+constexpr float mace_turn = -40;                  ///< degrees a second
+constexpr float cushion_stroke = 0.7f;
+constexpr float cushion_period = 1.3f;
 
-/// A stretch of spikes at a bearing, pointing to the middle. It thrusts out and back, so that nobody
-/// can rest against it.
-Piston& add_spikes(Object& arena, float bearing, float phase) {
-    Object& strip = arena.add_child("Spikes", xyz(direction(bearing) * (ring_radius - 0.05f)));
-    strip.set_local_angle(bearing);
-    strip.tag = "Hazard";
-    strip.add<Body3D>(Body3DDef{.kinematic = true});
-    Piston& piston = strip.add<Piston>();
-    piston.stroke = xyz(direction(bearing) * -0.35f);
+/// A pad at a bearing, facing the middle, that thrusts out and back.
+Object& add_pad(Object& arena, std::string name, float bearing, float phase, float stroke, float period,
+                NinjaGameController& controller) {
+    Object& pad = arena.add_child(std::move(name), xyz(direction(bearing) * (ring_radius - 0.05f)));
+    pad.set_local_angle(bearing);
+    pad.add<Body3D>(Body3DDef{.kinematic = true});
+    Piston& piston = pad.add<Piston>();
+    piston.stroke = xyz(direction(bearing) * -stroke);
     piston.phase = phase;
-    piston.period = 2.4f;
-    const float width = 2 * ring_radius * std::sin(radians(spike_spread));
+    piston.period = period;
+    controller.Hazards.emplace_back(piston);
+    return pad;
+}
+
+float pad_width() {
+    return 2 * ring_radius * std::sin(radians(pad_spread));
+}
+
+void add_spikes(Object& arena, float bearing, float phase, NinjaGameController& controller) {
+    Object& strip = add_pad(arena, "Spikes", bearing, phase, 0.35f, 2.4f, controller);
+    strip.tag = "Hazard";
+    const float width = pad_width();
     strip.add<Collider3D>(Cuboid{{0.5f, width, 0.8f}, {-0.25f, 0, 0}});
     MeshBuilder spikes;
     spikes.paint(rgb(0xdcd6ea));
@@ -272,7 +291,22 @@ Piston& add_spikes(Object& arena, float bearing, float phase) {
         spikes.cylinder({0.05f, y, 0}, {-0.6f, y, 0}, 0.2f, 0, 6);
     }
     add_model(strip, spikes.finish(), kit::white);
-    return piston;
+}
+
+/// A padded cushion: it shoves, and hurts nobody.
+void add_cushion(Object& arena, float bearing, float phase, NinjaGameController& controller) {
+    Object& cushion = add_pad(arena, "Cushion", bearing, phase, cushion_stroke, cushion_period, controller);
+    const float width = pad_width();
+    cushion.add<Collider3D>(Cuboid{{0.5f, width, 0.8f}, {-0.25f, 0, 0}});
+    add_model(
+        cushion,
+        MeshBuilder{}
+            .paint(rgb(0x5b8fd6))
+            .limb({-0.25f, width / 2 - 0.25f, 0}, {-0.25f, 0.25f - width / 2, 0}, 0.27f, 0.27f, 10)
+            .paint(rgb(0x8fb7ee))
+            .limb({-0.42f, width / 2 - 0.32f, -0.12f}, {-0.42f, 0.32f - width / 2, -0.12f}, 0.1f, 0.1f, 6)
+            .finish(),
+        kit::white);
 }
 
 void add_ring(Object& arena, NinjaGameController& controller) {
@@ -289,23 +323,34 @@ void add_ring(Object& arena, NinjaGameController& controller) {
             .box({}, {wall_depth, piece_length, 1.0f});
     }
     add_model(arena.add_child("RingLook"), wall.finish(), kit::white);
-    for (size_t i = 0; i < spiked_bearings.size(); ++i)
-        controller.Hazards.emplace_back(add_spikes(arena, spiked_bearings[i], 0.25f * static_cast<float>(i)));
+    for (int i = 0; i < pads; ++i) {
+        const float bearing = 360.0f * i / pads;
+        const float phase = 0.37f * static_cast<float>(i);
+        if (std::ranges::find(spiked_bearings, bearing) != spiked_bearings.end())
+            add_spikes(arena, bearing, phase, controller);
+        else
+            add_cushion(arena, bearing, phase, controller);
+    }
 }
 
-/// A spiked ball swinging from the ceiling.
+/// A spiked ball on an arm that turns round the middle: a fighter drifting there is thrown to the wall,
+/// where the fights are, and one lying low by the wall is not safe for long either.
 void add_mace(Object& arena, NinjaGameController& controller) {
-    Object& pivot = arena.add_child("MacePivot", Vec3{0, ring_radius, 0});
+    Object& pivot = arena.add_child("MacePivot");
     pivot.add<Body3D>(Body3DDef{.kinematic = true});
-    party::Pendulum& swing = pivot.add<party::Pendulum>();
-    swing.angle = 55;
-    swing.speed = 1.2f;
-    // It sets off from hanging straight down, rather than leaping to one end of its swing.
-    swing.startTime = pi / 2 / swing.speed;
-    controller.Hazards.emplace_back(swing);
-    add_model(pivot, MeshBuilder{}.paint(rgb(0x8a86a6)).limb({}, {0, -3.6f, 0}, 0.05f, 0.05f, 6).finish(),
+    party::SawScript& turn = pivot.add<party::SawScript>();
+    turn.RotationSpeed = mace_turn;
+    turn.set_enabled(false);
+    controller.Hazards.emplace_back(turn);
+    add_model(pivot,
+              MeshBuilder{}
+                  .paint(rgb(0x8a86a6))
+                  .limb({}, {0, -mace_arm + 0.3f, 0}, 0.05f, 0.05f, 6)
+                  .paint(rgb(0x5b5f78))
+                  .sphere({}, Vec3{0.16f}, 8)
+                  .finish(),
               kit::white);
-    Object& ball = pivot.add_child("Mace", Vec3{0, -3.9f, 0});
+    Object& ball = pivot.add_child("Mace", Vec3{0, -mace_arm, 0});
     ball.tag = "Hazard";
     ball.add<Collider3D>(Sphere{0.45f});
     MeshBuilder spiked;
@@ -367,8 +412,11 @@ void add_boxes(NinjaGameController& controller) {
     controller.RocketBox = rocket_box();
     controller.pool.SpawnSound = "kit/pop";
     Object& points = add_object("BoxPoints");
-    const std::array spots{Vec2{-2.6f, 2.0f}, Vec2{2.6f, 2.0f},   Vec2{-1.4f, -0.6f}, Vec2{1.4f, -0.6f},
-                           Vec2{0, 0.6f},     Vec2{-2.2f, -2.9f}, Vec2{2.2f, -2.9f}};
+    // Most lie along the lower wall, where the fights end up: a pair locked together there pick one up
+    // and throw its stars at each other.
+    std::vector<Vec2> spots{Vec2{-2.6f, 2.0f}, Vec2{2.6f, 2.0f}, Vec2{0, 0.6f}};
+    for (int bearing = 0; bearing >= -180; bearing -= 30)
+        spots.push_back(direction(static_cast<float>(bearing)) * box_ring);
     for (size_t i = 0; i < spots.size(); ++i) {
         Object& point = points.add_child(fmt::format("Spot{}", i), xyz(spots[i]));
         controller.pool.SpawnPoints.push_back(point);

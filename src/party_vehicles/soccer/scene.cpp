@@ -15,15 +15,18 @@ namespace {
 
 // In world units. The red team (red and yellow) keeps the left goal, the blue team the right one.
 const Vec2 half_field{6.2f, 4.2f};
-constexpr float corner_cut = 1.3f;  ///< the corners are cut off, so that no ball sticks in one
+/// The corners are rounded, with no angle for a ball to stick in: a ball pushed into one rolls on round it.
+constexpr float corner_radius = 1.3f;
+constexpr int corner_segments = 12;
 constexpr float goal_half_width = 1.35f;
 constexpr float goal_depth = 0.8f;
 constexpr float ball_radius = 0.28f;
 constexpr float player_radius = 0.38f;
 constexpr float player_height = 1.2f;
 
-constexpr int bullet_layer = first_game_layer;  ///< that the bot's look passes through
-constexpr int ball_layer = first_game_layer + 1;
+/// The bot's look passes through this layer. The ball is on it, so that a bot with the ball sees past it
+/// to the goal.
+constexpr int bullet_layer = first_game_layer;
 
 const std::array kick_off_spots{Vec2{-2.6f, -1.6f}, Vec2{2.6f, 1.6f}, Vec2{2.6f, -1.6f}, Vec2{-2.6f, 1.6f},
                                 Vec2{0, 0}};
@@ -33,10 +36,21 @@ party::Colour team_of(Colour colour) {
 }
 
 std::vector<Vec2> field_outline() {
-    const float x = half_field.x, y = half_field.y, c = corner_cut, g = goal_half_width, d = goal_depth;
-    return {{-x, g},      {-x, y - c}, {-x + c, y},  {x - c, y},  {x, y - c},  {x, g},
-            {x + d, g},   {x + d, -g}, {x, -g},      {x, -y + c}, {x - c, -y}, {-x + c, -y},
-            {-x, -y + c}, {-x, -g},    {-x - d, -g}, {-x - d, g}};
+    const float x = half_field.x, y = half_field.y, r = corner_radius, g = goal_half_width, d = goal_depth;
+    std::vector<Vec2> outline;
+    // A quarter circle from one wall into the next, clockwise from the angle `from`.
+    const auto corner = [&](Vec2 centre, float from) {
+        for (int i = 0; i <= corner_segments; ++i)
+            outline.push_back(centre + direction(from - 90.0f * i / corner_segments) * r);
+    };
+    outline.push_back({-x, g});
+    corner({-x + r, y - r}, 180);
+    corner({x - r, y - r}, 90);
+    outline.insert(outline.end(), {{x, g}, {x + d, g}, {x + d, -g}, {x, -g}});
+    corner({x - r, -y + r}, 0);
+    corner({-x + r, -y + r}, -90);
+    outline.insert(outline.end(), {{-x, -g}, {-x - d, -g}, {-x - d, g}});
+    return outline;
 }
 
 void paint_lines(Painter& painter) {
@@ -114,7 +128,7 @@ void add_goal(Colour team, float side) {
 Object& add_ball(SoccerGameController& controller) {
     Object& ball = add_object("Ball");
     ball.tag = "Ball";
-    ball.layer = ball_layer;
+    ball.layer = bullet_layer;
     ball.add<Body2D>(Body2DDef{.mass = 0.1f, .drag = 0.9f, .gravity_scale = 0, .fast = true});
     ball.add<Collider2D>(Circle{ball_radius}, Surface{.friction = 0.1f, .bounce = 0.7f});
     ball.add<AudioSource>();
@@ -134,7 +148,7 @@ SoccerPlayer& add_footballer(Object& object, Colour colour, bool bot) {
     object.add<Body2D>(Body2DDef{.drag = 6, .gravity_scale = 0, .freeze_rotation = true});
     object.add<Collider2D>(Circle{player_radius}, Surface{.friction = 0.2f, .bounce = 0.2f});
     object.add<Animation>();
-    object.add<party::Sense>(30.0f, layer_mask(ball_layer));
+    object.add<party::Sense>(30.0f, layer_mask(bullet_layer));
     SoccerPlayer& player = object.add<SoccerPlayer>();
     player.HorizontalAxys = party::horizontal_axis(colour);
     player.VertivcalAxys = party::vertical_axis(colour);

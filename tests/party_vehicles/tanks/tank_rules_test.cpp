@@ -167,6 +167,67 @@ TEST(TankMapFile, FixedObstaclesTouchOrLeaveRoomForAHull) {
     }
 }
 
+bool segments_cross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
+        const Vec2 edge = to - from, off = point - from;
+        return edge.x * off.y - edge.y * off.x;
+    };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+/// Whether a shot from `a` to `b` would end on the solid.
+bool blocks(const Solid& solid, Vec2 a, Vec2 b) {
+    if (solid.corners.empty())
+        return to_segment(solid.centre, a, b) < solid.radius;
+    if (inside(a, solid.corners) || inside(b, solid.corners))
+        return true;
+    for (size_t i = 0; i < solid.corners.size(); ++i) {
+        if (segments_cross(a, b, solid.corners[i], solid.corners[(i + 1) % solid.corners.size()]))
+            return true;
+    }
+    return false;
+}
+
+TEST(TankMapFile, NoCornerSeatStartsInALineOfFire) {
+    // Every tank turns from the first frame, and a bot fires the moment its gun finds a tank: a seat
+    // that another seat, or an aiming turret, can see from where it starts is hit before its player has
+    // found the button. Each shot is tried along the middle and both sides of a hull.
+    constexpr float half_hull = 0.4f;
+    constexpr float turret_sight = 6.5f;
+    std::vector<std::string> maps = party::tank_maps;
+    maps.insert(maps.end(), party::deathmatch_maps.begin(), party::deathmatch_maps.end());
+    for (const std::string& scene : maps) {
+        const TankMap map = read_tank_map(scene);
+        std::vector<Solid> cover;  // crates break at a shot, and movers move: walls and turrets stand
+        for (const Block& wall : map.walls)
+            cover.push_back(solid_of("wall", wall));
+        for (const TurretPlace& turret : map.turrets)
+            cover.push_back({"turret", {}, turret.spot.at, 0.45f});
+        const auto seen = [&](Vec2 from, Vec2 to, float spread) {
+            const Vec2 across = normalized(rotated(to - from, 90)) * spread;
+            for (const float side : {-1.0f, 0.0f, 1.0f}) {
+                const Vec2 a = from + across * side, b = to + across * side;
+                if (std::ranges::none_of(cover, [&](const Solid& solid) { return blocks(solid, a, b); }))
+                    return true;
+            }
+            return false;
+        };
+        for (size_t i = 0; i < map.spawns.size(); ++i) {
+            const Vec2 seat = map.spawns[i].at;
+            for (size_t j = i + 1; j < map.spawns.size(); ++j)
+                EXPECT_FALSE(seen(seat, map.spawns[j].at, half_hull))
+                    << scene << ": seats " << i << " and " << j;
+            for (const TurretPlace& turret : map.turrets) {
+                // The turret's own body is no cover against its shots.
+                const Vec2 muzzle = turret.spot.at + normalized(seat - turret.spot.at) * 0.5f;
+                if (turret.aim && glm::distance(seat, turret.spot.at) < turret_sight + half_hull) {
+                    EXPECT_FALSE(seen(muzzle, seat, half_hull)) << scene << ": seat " << i << " and a turret";
+                }
+            }
+        }
+    }
+}
+
 TEST(TankFlag, EveryTankComesBackThroughItsOwnTeamsDoorUnderEverySeating) {
     struct Seats {
         int humans;

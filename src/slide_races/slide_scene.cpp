@@ -63,6 +63,7 @@ void add_player(Race& race) {
     player.rotationCenter = centre;
     player.projector = body.add<SplineProjector>(level.spline);
     player.maxAngle = level.max_roll;
+    player.moveSpeedCoef = level.roll_gain;
     player.roadSpeed = level.road_speed;
     player.flySpeed = level.fly_speed;
     player.fallingSpeed = level.falling_speed;
@@ -156,8 +157,8 @@ void add_cameras(Race& race, Camera& camera) {
     target.add<CameraTarget>().player = race.player;
     FollowCamera& brain = camera.object().add<FollowCamera>();
     brain.target = target;
-    brain.offset = {0, 2.8f, -7.4f};
-    brain.aim = {0, 0.6f, 8};
+    brain.offset = {0, 3.6f, -10};
+    brain.aim = {0, -1.2f, 8};
     brain.turn_lag = 0.35f;
     brain.blend = 1;
     brain.field_of_view = GameController::menu_lens;

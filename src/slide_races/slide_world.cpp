@@ -200,6 +200,7 @@ SlideLevel load_slide_level(std::string_view name) {
     level.falling_speed = data.get("falling_speed", level.falling_speed);
     level.falling_growth = data.get("falling_growth", level.falling_growth);
     level.max_roll = data.get("max_roll", level.max_roll);
+    level.roll_gain = data.get("roll_gain", level.roll_gain);
     level.riders = data.get("riders", level.riders);
     level.grid_start = data.get("grid_start", static_cast<float>(level.grid_start));
     level.grid_step = data.get("grid_step", static_cast<float>(level.grid_step));

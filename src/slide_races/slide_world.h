@@ -27,6 +27,7 @@ struct SlideLevel {
     float falling_speed = 1;
     float falling_growth = 0.05f;
     float max_roll = 120;
+    float roll_gain = 260;  ///< degrees of roll for a swipe across the screen
     int riders = 5;
     double grid_start = 0.01;
     double grid_step = 0.01;

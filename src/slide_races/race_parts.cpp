@@ -114,7 +114,8 @@ void CameraTarget::on_late_frame() {
         const Spline::Frame frame = follower.spline().at_percent(follower.percent());
         const Vec3 across = glm::conjugate(frame.rotation) * (wanted - frame.position);
         const float seat = player->initialLocalPos.y;
-        wanted = frame.position + frame.rotation * Vec3{across.x, seat + height + (across.y - seat) * rise, 0};
+        wanted =
+            frame.position + frame.rotation * Vec3{across.x, seat + height + (across.y - seat) * rise, 0};
         facing = frame.rotation;
     }
     if (!placed_) {

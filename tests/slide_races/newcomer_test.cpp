@@ -39,7 +39,8 @@ bool rider_in_picture(const PlayerController& player) {
             return false;
         const Vec2 pixel = camera.to_screen(point);
         const Vec2 margin = screen::size() * 0.08f;
-        if (glm::any(glm::lessThan(pixel, margin)) || glm::any(glm::greaterThan(pixel, screen::size() - margin)))
+        if (glm::any(glm::lessThan(pixel, margin)) ||
+            glm::any(glm::greaterThan(pixel, screen::size() - margin)))
             return false;
     }
     return true;
@@ -47,7 +48,8 @@ bool rider_in_picture(const PlayerController& player) {
 
 class Newcomer : public test::Game {
 public:
-    Newcomer(std::uint32_t seed, glm::ivec2 size) : Game({.seed = seed, .portrait_size = size}), dice_(seed) {}
+    Newcomer(std::uint32_t seed, glm::ivec2 size)
+        : Game({.seed = seed, .portrait_size = size}), dice_(seed) {}
 
     FirstRace ride(std::string_view scene, Hand hand, double allowed) {
         reach_hub();
@@ -139,8 +141,8 @@ constexpr std::array<std::string_view, 4> hand_names{"still", "swipes", "drags",
 // race (x: crashed on the slide, f: in flight) and the share of frames without the whole rider in the
 // picture.
 TEST(SlideRaceNewcomer, FirstRacesOutlastTheOpeningAndTheCameraNeverLosesTheRider) {
-    constexpr double allowed = 40;   // seconds
-    constexpr double opening = 9;    // seconds that any first try outlasts, but a drag held into a flight
+    constexpr double allowed = 40;    // seconds
+    constexpr double opening = 9;     // seconds that any first try outlasts, but a drag held into a flight
     constexpr double untouched = 15;  // seconds that a rider left alone outlasts
     for (const glm::ivec2 size : {glm::ivec2{720, 1280}, glm::ivec2{960, 1280}, glm::ivec2{720, 1680}}) {
         for (const std::string_view scene : {"Main_Fly", "Fly3"}) {

@@ -172,10 +172,8 @@ void add_cameras(Race& race, Camera& camera) {
     menu_view.look_at(start.position + start.rotation * Vec3{0, -level.tube.radius + 1.3f, 0});
     race.game.cameraMenuPosition = menu_view;
     Object& start_view = add_object("CameraStartPosition");
-    // Looking steeply down on the grid, with the start arch's sign above the picture: it stays there
-    // all the way down, rather than sweeping up through the rank at the top of the screen.
-    start_view.set_position(start.position + start.rotation * Vec3{0, 9, -14});
-    start_view.look_at(start.position + start.rotation * Vec3{0, -level.tube.radius, 0});
+    start_view.set_position(start.position + start.rotation * Vec3{0, 7, -13});
+    start_view.look_at(start.position + start.rotation * Vec3{0, -level.tube.radius, 14});
     race.game.cameraStartPosition = start_view;
 
     const Vec3 pool = level.pool();
@@ -284,12 +282,14 @@ void add_race_screen(Object& canvas, Race& race, Object*& toast) {
     ontime.text_timeSpend = clock;
     game.ontime = ontime;
 
-    Object& countdown = kit::add_box(screen, "Countdown", {400, 240}, {{0, 120}});
-    game.timerText = kit::add_label(countdown, "Timer", "3", kit::outlined(180, kit::yellow.base));
+    Object& countdown = kit::add_page(screen, "Countdown");
+    game.timerText =
+        kit::add_label(countdown, "Timer", "3", kit::outlined(180, kit::yellow.base), {{0, 120}});
     game.timerText->object().add<kit::JumpOnChange>();
-    // How it is played, in one line, for as long as the countdown runs: then nothing covers the slide.
+    // How it is played, in one line, under the rider for as long as the countdown runs: then nothing
+    // covers the slide.
     kit::add_pill(countdown, "Hint", "左右滑动爬上滑道壁，飞出去后按住左边或右边转向", {680, 56},
-                  {{0, -180}});
+                  {{0, 90}, anchor::bottom});
     countdown.hide();
 
     toast = &kit::add_box(screen, "Toast", {500, 80}, {{0, 300}});

@@ -58,6 +58,17 @@ host::Object& add_slide_world(const SlideLevel& level, host::Camera& camera);
 /// them as they are.
 void show_while_videos_offered(std::initializer_list<host::Ref<host::Object>> buttons);
 
+/// A word in the world that fades out while it passes behind the top bar of the race's screen (the
+/// rank, the progress, the clock), so that it never reads through them.
+class ClearOfTheTopBar : public host::Component {
+public:
+    host::Ref<host::Label> word;
+    float bar = 300;  ///< pixels at the top of the screen
+    float fade = 80;  ///< pixels below the bar over which it fades
+
+    void on_late_frame() override;
+};
+
 /// An arch over the slide at `at` units along it, with a word on its beam.
 host::Object& add_arch(host::Object& parent, const SlideLevel& level, float at, std::string_view word,
                        host::Paint paint);

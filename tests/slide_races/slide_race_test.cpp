@@ -102,6 +102,48 @@ TEST(SlideRace, TheFastSlideIsWonAndItsRidersCruiseAtItsOwnSpeed) {
     EXPECT_EQ(state(), State::LEVELCOMPLETE);
 }
 
+/// Where a label is drawn on the screen, in pixels: a word in the world, or one on the canvas.
+Area screen_box(const Label& label) {
+    const Object& object = label.object();
+    const Vec2 half{label.width() / 2, label.size / 2};
+    if (object.path().starts_with("Canvas/"))
+        return {canvas_to_screen(object.position2d() - half), canvas_to_screen(object.position2d() + half)};
+    const Camera& camera = *Camera::main;
+    const Vec3 at = object.position();
+    const Vec2 centre = camera.to_screen(at);
+    const Vec2 reach = glm::abs(
+        camera.to_screen(at + camera.object().right() * half.x + camera.object().up() * half.y) - centre);
+    return {centre - reach, centre + reach};
+}
+
+bool overlap(const Area& a, const Area& b) {
+    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
+}
+
+TEST(SlideRace, NoWordOverTheSlideReadsThroughTheRankFromTheCountdownOn) {
+    for (const glm::ivec2 size : {glm::ivec2{720, 1280}, glm::ivec2{960, 1280}, glm::ivec2{720, 1680}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        SlideRace game({.portrait_size = size});
+        game.enter();
+        game.tap_through({"SetGame"});
+        const Label& rank = *find_object("Rank")->find<Label>();
+        const Camera& camera = *Camera::main;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            game.run_frames(1);
+            for (const Label* word : find_all<Label>()) {
+                const Object& object = word->object();
+                const bool seen =
+                    object.active() && word->colour.a > 0.05f && !word->text().empty() &&
+                    glm::dot(object.position() - camera.object().position(), camera.object().forward()) > 0;
+                if (seen && !object.path().starts_with("Canvas/")) {
+                    EXPECT_FALSE(overlap(screen_box(*word), screen_box(rank)))
+                        << object.path() << " " << word->text() << " at frame " << frame;
+                }
+            }
+        }
+    }
+}
+
 TEST(SlideRace, ARiderThatNeverSteersCrashesAndTheBackKeyWaitsForTheRaceToEnd) {
     SlideRace game;
     game.enter();

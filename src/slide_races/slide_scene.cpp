@@ -157,8 +157,12 @@ void add_cameras(Race& race, Camera& camera) {
     target.add<CameraTarget>().player = race.player;
     FollowCamera& brain = camera.object().add<FollowCamera>();
     brain.target = target;
-    brain.offset = {0, 3.6f, -10};
-    brain.aim = {0, -1.2f, 8};
+    // Farther back on a faster slide, by what the rider rides in a sixth of a second, so that as much
+    // of what comes next is in sight.
+    constexpr float behind = 7.4f;                // units
+    constexpr float behind_per_speed = 1 / 6.0f;  // seconds
+    brain.offset = {0, 3.2f, -(behind + level.road_speed * behind_per_speed)};
+    brain.aim = {0, 0, 8};
     brain.turn_lag = 0.35f;
     brain.blend = 1;
     brain.field_of_view = GameController::menu_lens;

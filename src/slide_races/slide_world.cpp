@@ -271,6 +271,7 @@ void ClearOfTheTopBar::on_late_frame() {
     const bool ahead = glm::dot(at - camera.object().position(), camera.object().forward()) > 0;
     const float under_bar = static_cast<float>(screen::height()) - bar - camera.to_screen(at).y;
     word->colour.a = ahead ? clamp01(under_bar / fade) : 0;
+    word->set_enabled(word->colour.a > 0);  // nothing to draw
 }
 
 Object& add_arch(Object& parent, const SlideLevel& level, float at, std::string_view word, Paint paint) {

@@ -14,6 +14,13 @@ void PressFeedback::on_disable() {
     object().set_local_scale(1);
 }
 
+void StaysAbove::on_late_frame() {
+    // Set in the parent's own space, so that it is drawn where the parent is drawn.
+    const Object& parent = *object().parent();
+    object().set_local_position(glm::conjugate(parent.rotation()) * Vec3{0, height_, 0} /
+                                parent.local_scale());
+}
+
 void PopIn::on_enable() {
     tween::stop(object());
     object().set_local_scale(full_size_ * (delay_ > 0 ? 0 : 0.6f));

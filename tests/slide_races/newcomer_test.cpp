@@ -1,7 +1,6 @@
 // A newcomer's first races on the slide: crude mouse swipes, or none at all, over several seeds. The
 // start gives them a fair run, and the camera never loses the rider.
 #include <random>
-#include <ranges>
 
 #include "slide_races/game_controller.h"
 #include "slide_races/player_controller.h"

@@ -38,6 +38,13 @@ void RefusedPress::on_pointer_up() {
     tween::scale(*squeezed, 1, 0.2f).ease(Ease::out_back).real_time();
 }
 
+void StaysAbove::on_late_frame() {
+    // Set in the parent's own space, so that it is drawn where the parent is drawn.
+    const Object& parent = *object().parent();
+    object().set_local_position(glm::conjugate(parent.rotation()) * Vec3{0, height_, 0} /
+                                parent.local_scale());
+}
+
 void PopIn::on_enable() {
     tween::stop(object());
     object().set_local_scale(full_size_ * (delay_ > 0 ? 0 : 0.6f));

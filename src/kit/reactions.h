@@ -94,6 +94,19 @@ public:
     void on_late_frame() override { object().set_rotation({}); }
 };
 
+/// Stays straight above the object it hangs from, however that object rolls: a name over a rider
+/// high on a wall stays over its head on the screen.
+class StaysAbove : public host::Component {
+public:
+    explicit StaysAbove(float height) : height_(height) {}
+
+    void on_enable() override { on_late_frame(); }
+    void on_late_frame() override;
+
+private:
+    float height_;
+};
+
 /// Hides another object for as long as its own is shown.
 class InPlaceOf : public host::Component {
 public:

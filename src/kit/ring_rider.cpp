@@ -1,5 +1,7 @@
 #include "kit/ring_rider.h"
 
+#include "kit/reactions.h"
+
 namespace kit {
 
 using namespace host;
@@ -26,6 +28,7 @@ Label& add_name_tag(Object& parent, std::string_view text, float height, Rgba co
     Label& label = tag.add<Label>(text, TextStyle{.size = 0.42f, .colour = colour, .max_width = 4},
                                   Sorting{layer::labels});
     label.billboard = true;
+    tag.add<StaysAbove>(height);
     return label;
 }
 

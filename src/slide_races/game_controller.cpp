@@ -77,6 +77,9 @@ void GameController::SetMenu() {
     cameraLookPlayer = false;
     mainCamera->object().set_position(cameraMenuPosition->position());
     mainCamera->object().set_rotation(cameraMenuPosition->rotation());
+    // Through the menu's lens, whichever lens the race left it: the menu is laid out around the rider as
+    // this lens shows it.
+    mainCamera->field_of_view = menu_lens;
     playerController->Reset();
     aiManager->Reset();
     lens_.stop();

@@ -108,9 +108,14 @@ void CameraTarget::on_late_frame() {
     Vec3 wanted = rider.drawn_position();
     Quat facing = rider.rotation();
     if (!player->IsFlying()) {
+        // Across the slide the camera goes where the rider goes, up the wall too, so that a rider high
+        // on the wall stays in the picture; along it, the slide's own line keeps the view steady.
         const SplineFollower& follower = *player->parentFollower;
         const Spline::Frame frame = follower.spline().at_percent(follower.percent());
-        wanted = frame.position + frame.rotation * Vec3{0, player->initialLocalPos.y + height, 0};
+        const Vec3 across = glm::conjugate(frame.rotation) * (wanted - frame.position);
+        const float seat = player->initialLocalPos.y;
+        wanted =
+            frame.position + frame.rotation * Vec3{across.x, seat + height + (across.y - seat) * rise, 0};
         facing = frame.rotation;
     }
     if (!placed_) {
@@ -126,8 +131,15 @@ void CameraTarget::on_late_frame() {
     }
     camera->offset = won ? pool_offset : race_offset_;
     camera->aim = won ? pool_aim : race_aim_;
+    // The rider is followed without delay, so that a fast fall never takes it out of the picture; only
+    // the step from the slide to the rider itself at a take-off is eased. A landing puts the rider back
+    // on the slide at once, and the camera goes with it.
+    const bool flying = player->IsFlying();
     const float t = std::exchange(placed_, true) ? clamp01(catch_up * frame_time()) : 1;
-    object().set_position(lerp(object().position(), wanted, t));
+    if (std::exchange(was_flying_, flying) != flying)
+        lag_ = flying ? object().position() - wanted : Vec3{0};
+    lag_ *= 1 - t;
+    object().set_position(wanted + lag_);
     object().set_rotation(slerp(object().rotation(), facing, t));
 }
 

@@ -74,14 +74,15 @@ public:
     void on_late_frame() override;
 };
 
-/// What the race camera follows: the bottom of the slide under the player while it rides, so that the
-/// camera stays inside the tube however far the rider rolls up the wall, and the rider itself in flight.
+/// What the race camera follows: the player across the slide, level with where it is along the slide,
+/// while it rides, and the rider itself in flight.
 class CameraTarget : public host::Component {
 public:
     host::Ref<PlayerController> player;
     host::Ref<host::FollowCamera> camera;  ///< the race camera, which looks down on the pool after a win
-    float height = 1.2f;                   ///< above the slide's floor
-    float catch_up = 6;                    ///< how quickly it moves between the two, per second
+    float height = 1.2f;                   ///< above the rider's seat
+    float rise = 0.5f;                     ///< how much of the rider's climb up the wall it follows
+    float catch_up = 6;                    ///< how quickly it eases into a flight, per second
     /// After a win, from in front of the rider and higher, looking down past it into the pool, so that
     /// the rider floats in the top half of the screen, clear of the finish board.
     host::Vec3 pool_offset{0, 3.5f, -9};
@@ -91,6 +92,8 @@ public:
 
 private:
     bool placed_ = false;
+    bool was_flying_ = false;
+    host::Vec3 lag_{0};  ///< behind the point followed, after a take-off
     host::Vec3 race_offset_;
     host::Vec3 race_aim_;
 };

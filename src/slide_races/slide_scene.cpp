@@ -63,6 +63,7 @@ void add_player(Race& race) {
     player.rotationCenter = centre;
     player.projector = body.add<SplineProjector>(level.spline);
     player.maxAngle = level.max_roll;
+    player.moveSpeedCoef = level.roll_gain;
     player.roadSpeed = level.road_speed;
     player.flySpeed = level.fly_speed;
     player.fallingSpeed = level.falling_speed;
@@ -156,8 +157,12 @@ void add_cameras(Race& race, Camera& camera) {
     target.add<CameraTarget>().player = race.player;
     FollowCamera& brain = camera.object().add<FollowCamera>();
     brain.target = target;
-    brain.offset = {0, 2.8f, -7.4f};
-    brain.aim = {0, 0.6f, 8};
+    // Farther back on a faster slide, by what the rider rides in a sixth of a second, so that as much
+    // of what comes next is in sight.
+    constexpr float behind = 7.4f;                // units
+    constexpr float behind_per_speed = 1 / 6.0f;  // seconds
+    brain.offset = {0, 3.2f, -(behind + level.road_speed * behind_per_speed)};
+    brain.aim = {0, 0, 8};
     brain.turn_lag = 0.35f;
     brain.blend = 1;
     brain.field_of_view = GameController::menu_lens;
@@ -168,7 +173,7 @@ void add_cameras(Race& race, Camera& camera) {
     const Spline::Frame start = level.spline->at_distance(0);
     Object& menu_view = add_object("CameraMenuPosition");
     menu_view.set_position(start.position + start.rotation * Vec3{1.6f, -0.9f, 4.6f});
-    menu_view.look_at(start.position + start.rotation * Vec3{0.2f, -level.tube.radius + 1.3f, 0});
+    menu_view.look_at(start.position + start.rotation * Vec3{0, -level.tube.radius + 1.3f, 0});
     race.game.cameraMenuPosition = menu_view;
     Object& start_view = add_object("CameraStartPosition");
     start_view.set_position(start.position + start.rotation * Vec3{0, 7, -13});
@@ -193,9 +198,18 @@ void add_coins(Object& screen, GameController& game, Place place = {{-150, -60},
 void add_name_entry(Object& menu, PlayerController& player) {
     Object& row = kit::add_box(menu, "NameRow", {640, 96}, {{0, 250}});
     TextField& field = kit::add_text_field(row, "NameField", "", {420, 84}, {{-60, 0}});
-    field.most_characters = 8;
-    field.on_end_edit = [&player](const std::string& name) { player.GetInput(name); };
-    player.Ui = kit::add_label(row, "Name", "", kit::plain(36), {{-60, 0}});
+    field.most_characters = longest_name;
+    // The name is shown by the field alone: as its placeholder, which editing hides, until the player
+    // types one, and then as the text typed. A label of its own over the field would show the old name
+    // under the new one while the player types.
+    Label& name = field.placeholder->get<Label>();
+    name.colour = kit::ink;
+    player.Ui = name;
+    field.on_end_edit = [&player, &field](const std::string& typed) {
+        player.GetInput(typed);
+        // The name kept, as the race shows it: a field left empty, or blank, is never left standing empty.
+        field.set_text(PlayerController::saved_name());
+    };
     kit::add_icon_button(row, "GetInputName", "dice", kit::violet, {{250, 0}}).on_click([&player, &field] {
         field.set_text("");
         player.GetInputName();
@@ -203,13 +217,14 @@ void add_name_entry(Object& menu, PlayerController& player) {
     kit::add_label(menu, "NameHint", "点这里写下你的昵称，或掷骰子随机一个", kit::outlined(26), {{0, 320}});
 }
 
+/// The arrows stand beside the ring, below the name over the rider's head, which a long name widens.
 void add_skin_picker(Object& menu, PlayerController& player, GameController& game) {
-    kit::add_icon_button(menu, "ChangeColor_left", "back", kit::blue, {{-270, -20}})
+    kit::add_icon_button(menu, "ChangeColor_left", "back", kit::blue, {{-280, -200}})
         .on_click(player, &PlayerController::ChangeColor_left);
     kit::add_button(menu, "ChangeColor", {.icon = "kit/icons/next", .paint = kit::blue, .size = {96, 96}},
-                    {{270, -20}})
+                    {{280, -200}})
         .on_click(player, &PlayerController::ChangeColor);
-    kit::add_label(menu, "SkinHint", "换泳圈", kit::outlined(28), {{270, -95}});
+    kit::add_label(menu, "SkinHint", "换泳圈", kit::outlined(28), {{280, -275}});
 
     Object& locked = kit::add_box(menu, "Locked", {520, 150}, {{0, -400}});
     kit::add_image(locked, "Padlock", "kit/lock", 90, {{-200, 0}});
@@ -248,7 +263,7 @@ void add_menu(Object& canvas, Race& race, std::string_view title) {
         .add<kit::PopIn>();
     add_name_entry(menu, *race.player);
     add_skin_picker(menu, *race.player, race.game);
-    kit::add_pill(menu, "HowTo", "左右滑动爬上滑道壁，冲出去飞行抄近路！", {640, 64}, {{0, -290}});
+    kit::add_pill(menu, "HowTo", "左右滑动爬上滑道壁，冲出去飞行抄近路！", {640, 64}, {{0, 150}});
 }
 
 void add_race_screen(Object& canvas, Race& race, Object*& toast) {
@@ -271,16 +286,19 @@ void add_race_screen(Object& canvas, Race& race, Object*& toast) {
     ontime.text_timeSpend = clock;
     game.ontime = ontime;
 
-    Object& countdown = kit::add_box(screen, "Countdown", {400, 240}, {{0, 120}});
-    game.timerText = kit::add_label(countdown, "Timer", "3", kit::outlined(180, kit::yellow.base));
+    Object& countdown = kit::add_page(screen, "Countdown");
+    game.timerText =
+        kit::add_label(countdown, "Timer", "3", kit::outlined(180, kit::yellow.base), {{0, 120}});
     game.timerText->object().add<kit::JumpOnChange>();
+    // How it is played, in one line, under the rider for as long as the countdown runs: then nothing
+    // covers the slide.
+    kit::add_pill(countdown, "Hint", "左右滑动爬上滑道壁，飞出去后按住左边或右边转向", {680, 56},
+                  {{0, 90}, anchor::bottom});
     countdown.hide();
 
     toast = &kit::add_box(screen, "Toast", {500, 80}, {{0, 300}});
     kit::add_pill(*toast, "Pill", "撞爆对手  +15 金币", {440, 72});
     toast->add<kit::PopIn>();
-    kit::add_label(screen, "Hint", "左右滑动：爬上滑道壁    冲出滑道：抄近路\n飞行中按住屏幕左边或右边：转向",
-                   kit::outlined(26), {{0, 80}, anchor::bottom});
 }
 
 Button& add_video_button(Object& panel, Race& race, std::string name, Place place) {

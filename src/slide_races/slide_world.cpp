@@ -200,6 +200,7 @@ SlideLevel load_slide_level(std::string_view name) {
     level.falling_speed = data.get("falling_speed", level.falling_speed);
     level.falling_growth = data.get("falling_growth", level.falling_growth);
     level.max_roll = data.get("max_roll", level.max_roll);
+    level.roll_gain = data.get("roll_gain", level.roll_gain);
     level.riders = data.get("riders", level.riders);
     level.grid_start = data.get("grid_start", static_cast<float>(level.grid_start));
     level.grid_step = data.get("grid_step", static_cast<float>(level.grid_step));
@@ -264,6 +265,15 @@ void show_while_videos_offered(std::initializer_list<Ref<Object>> buttons) {
         button->set_active(offered == 1);
 }
 
+void ClearOfTheTopBar::on_late_frame() {
+    const Camera& camera = *Camera::main;
+    const Vec3 at = object().position();
+    const bool ahead = glm::dot(at - camera.object().position(), camera.object().forward()) > 0;
+    const float under_bar = static_cast<float>(screen::height()) - bar - camera.to_screen(at).y;
+    word->colour.a = ahead ? clamp01(under_bar / fade) : 0;
+    word->set_enabled(word->colour.a > 0);  // nothing to draw
+}
+
 Object& add_arch(Object& parent, const SlideLevel& level, float at, std::string_view word, Paint paint) {
     Object& arch = parent.add_child("Arch");
     const Spline::Frame frame = level.spline->at_distance(at);
@@ -276,7 +286,8 @@ Object& add_arch(Object& parent, const SlideLevel& level, float at, std::string_
     build.paint(paint.base).box({0, r + 1.8f, 0}, {2 * r + 1.4f, 1.4f, 0.4f});
     arch.add<Model>(build.finish(), Material{.outline = 0.05f});
     Object& sign = arch.add_child("Sign", Vec3{0, r + 1.8f, -0.25f});
-    sign.add<Label>(word, TextStyle{.size = 1.1f, .colour = kit::yellow.base}, Sorting{kit::layer::labels});
+    sign.add<ClearOfTheTopBar>().word = sign.add<Label>(
+        word, TextStyle{.size = 1.1f, .colour = kit::yellow.base}, Sorting{kit::layer::labels});
     return arch;
 }
 

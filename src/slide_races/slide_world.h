@@ -27,6 +27,7 @@ struct SlideLevel {
     float falling_speed = 1;
     float falling_growth = 0.05f;
     float max_roll = 120;
+    float roll_gain = 260;  ///< degrees of roll for a swipe across the screen
     int riders = 5;
     double grid_start = 0.01;
     double grid_step = 0.01;
@@ -56,6 +57,17 @@ host::Object& add_slide_world(const SlideLevel& level, host::Camera& camera);
 /// Shows the video buttons while the video flag is 1 and hides them while it is 0; other values leave
 /// them as they are.
 void show_while_videos_offered(std::initializer_list<host::Ref<host::Object>> buttons);
+
+/// A word in the world that fades out while it passes behind the top bar of the race's screen (the
+/// rank, the progress, the clock), so that it never reads through them.
+class ClearOfTheTopBar : public host::Component {
+public:
+    host::Ref<host::Label> word;
+    float bar = 300;  ///< pixels at the top of the screen
+    float fade = 80;  ///< pixels below the bar over which it fades
+
+    void on_late_frame() override;
+};
 
 /// An arch over the slide at `at` units along it, with a word on its beam.
 host::Object& add_arch(host::Object& parent, const SlideLevel& level, float at, std::string_view word,

@@ -1,5 +1,6 @@
 // The slide race, played from the hub: wins, crashes, flights, bursts, skins, names and coins.
 #include "shell/global_value.h"
+#include "shell/saved_text.h"
 #include "slide_races/ai_riders.h"
 #include "slide_races/game_controller.h"
 #include "slide_races/player_controller.h"
@@ -99,6 +100,48 @@ TEST(SlideRace, TheFastSlideIsWonAndItsRidersCruiseAtItsOwnSpeed) {
     EXPECT_GE(ai_riders().size(), 5u);
     game.ride_to_the_end();
     EXPECT_EQ(state(), State::LEVELCOMPLETE);
+}
+
+/// Where a label is drawn on the screen, in pixels: a word in the world, or one on the canvas.
+Area screen_box(const Label& label) {
+    const Object& object = label.object();
+    const Vec2 half{label.width() / 2, label.size / 2};
+    if (object.path().starts_with("Canvas/"))
+        return {canvas_to_screen(object.position2d() - half), canvas_to_screen(object.position2d() + half)};
+    const Camera& camera = *Camera::main;
+    const Vec3 at = object.position();
+    const Vec2 centre = camera.to_screen(at);
+    const Vec2 reach = glm::abs(
+        camera.to_screen(at + camera.object().right() * half.x + camera.object().up() * half.y) - centre);
+    return {centre - reach, centre + reach};
+}
+
+bool overlap(const Area& a, const Area& b) {
+    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
+}
+
+TEST(SlideRace, NoWordOverTheSlideReadsThroughTheRankFromTheCountdownOn) {
+    for (const glm::ivec2 size : {glm::ivec2{720, 1280}, glm::ivec2{960, 1280}, glm::ivec2{720, 1680}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        SlideRace game({.portrait_size = size});
+        game.enter();
+        game.tap_through({"SetGame"});
+        const Label& rank = *find_object("Rank")->find<Label>();
+        const Camera& camera = *Camera::main;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            game.run_frames(1);
+            for (const Label* word : find_all<Label>()) {
+                const Object& object = word->object();
+                const bool seen =
+                    object.active() && word->colour.a > 0.05f && !word->text().empty() &&
+                    glm::dot(object.position() - camera.object().position(), camera.object().forward()) > 0;
+                if (seen && !object.path().starts_with("Canvas/")) {
+                    EXPECT_FALSE(overlap(screen_box(*word), screen_box(rank)))
+                        << object.path() << " " << word->text() << " at frame " << frame;
+                }
+            }
+        }
+    }
 }
 
 TEST(SlideRace, ARiderThatNeverSteersCrashesAndTheBackKeyWaitsForTheRaceToEnd) {
@@ -376,7 +419,69 @@ TEST(SlideRace, AChineseNicknameIsKeptOverARestart) {
     }
     SlideRace game({.save_file = folder / "save.db"});
     game.enter();
-    EXPECT_EQ(test::text_of("MENU/NameRow/Name"), "浪花小王子");
+    EXPECT_EQ(test::text_of("NameField/Placeholder"), "浪花小王子");
+}
+
+/// What the name row shows: the text of each of its labels that is drawn and not empty.
+std::vector<std::string> name_row_shows() {
+    std::vector<std::string> shown;
+    for (const Label* label : find_object("NameRow")->find_all_in_children<Label>()) {
+        if (label->object().active() && !shell::trimmed(label->text()).empty())
+            shown.push_back(label->text());
+    }
+    return shown;
+}
+
+/// As a keyboard or an input method does it: a little more at the end of what the field holds.
+void type_on(std::string_view text) {
+    TextField& field = *Input::get().focus;
+    field.set_text(field.text() + std::string{text});
+}
+
+TEST(SlideRace, TheNameFieldShowsOnlyWhatIsBeingTypedAndIsNeverLeftBlank) {
+    using testing::ElementsAre;
+    using testing::StartsWith;
+    SlideRace game;
+    game.enter();
+    EXPECT_THAT(name_row_shows(), ElementsAre("叫我第一名"));
+    // While typing, the new name alone, with the caret; nothing of the old one under it.
+    game.tap_through({"NameField"});
+    type_on("Abc");
+    game.run_frames(1);
+    EXPECT_THAT(name_row_shows(), ElementsAre(StartsWith("Abc")));
+    Input::get().end_editing();
+    game.run_frames(1);
+    EXPECT_THAT(name_row_shows(), ElementsAre("Abc"));
+
+    // A name from the dice, then a new one typed over it.
+    game.tap_through({"GetInputName"});
+    const std::string drawn = PlayerController::saved_name();
+    EXPECT_NE(drawn, "Abc");
+    EXPECT_THAT(name_row_shows(), ElementsAre(drawn));
+    game.tap_through({"NameField"});
+    EXPECT_THAT(name_row_shows(), testing::Not(testing::Contains(StartsWith(drawn))));
+    type_on("Xy");
+    game.run_frames(1);
+    EXPECT_THAT(name_row_shows(), ElementsAre(StartsWith("Xy")));
+
+    // Editing ended by the dice, its tap lifted off the button; and a field left empty or blank: the
+    // field keeps showing the name kept.
+    game.tap_through({"GetInputName"});
+    game.tap_through({"NameField"});
+    const Vec2 dice = playtest::find_control("GetInputName")->screen_area().centre();
+    game.down(0, dice);
+    game.run_frames(1);
+    game.move(0, dice + Vec2{300, 0});
+    game.up(0);
+    game.run_frames(2);
+    EXPECT_THAT(name_row_shows(), ElementsAre(PlayerController::saved_name()));
+    for (const std::string_view typed : {"", "   "}) {
+        game.tap_through({"NameField"});
+        type_on(typed);
+        Input::get().end_editing();
+        game.run_frames(1);
+        EXPECT_THAT(name_row_shows(), ElementsAre(PlayerController::saved_name()));
+    }
 }
 
 TEST(SlideRaceParts, TheClockShowsMinutesSecondsAndHundredths) {

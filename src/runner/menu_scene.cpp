@@ -476,6 +476,8 @@ void build_menu_scene() {
     add_selection(menu, figures, caps, goggles);
     add_level_select(menu);
     menu.manager.LevelSelection->add<kit::InPlaceOf>(title);
+    // On a tall screen the figure's head would stand over the levels' heading.
+    menu.manager.LevelSelection->add<kit::InPlaceOf>(display);
     // The wallet stays in reach over every page, but under the missions' veil.
     top.bring_to_front();
     canvas.child("Missions").bring_to_front();

@@ -201,7 +201,7 @@ void add_entries(Object& page, MainGameManager& hub) {
                            {{36, -30}});
         if (entry.scene == "sirvel")
             hub.Lock =
-                kit::add_image(button.object(), "Lock", "kit/lock", 60, {{-30, -34}, anchor::top_right})
+                kit::add_image(button.object(), "Lock", "kit/lock", 60, {{-30, 32}, anchor::bottom_right})
                     .object();
     }
 }

@@ -13,9 +13,10 @@ scenes=("${@:3}")
 
 rm -rf "$out"
 mkdir -p "$out"
-# A scene that is no game refuses the pilot, and only waits.
+# A scene that is no game refuses the pilot, and only waits. A pilot that ends on a scene change leaves
+# the new scene unstarted, which the app never draws: a frame more starts it.
 printf '%s\n' "${scenes[@]}" | xargs -P "$(nproc)" -I{} sh -c '
-    printf "set PlayerNumers 1\nload $3\nwait 1\npilot 7\nshot $1/$3.png\n" | "$0" --size "$2" >/dev/null' "$playtest" "$out" "$size" {}
+    printf "set PlayerNumers 1\nload $3\nwait 1\npilot 7\nwait 0.02\nshot $1/$3.png\n" | "$0" --size "$2" >/dev/null' "$playtest" "$out" "$size" {}
 
 portrait=() landscape=()
 for scene in "${scenes[@]}"; do

@@ -67,18 +67,21 @@ struct Arrows {
     void (Global::*next)();
 };
 
-/// A card with arrows on both sides of a picture. Returns the picture.
+/// A card with arrows on both sides of a picture, and `caption` more height under it for a line of text.
+/// Returns the picture.
 Sprite& add_picker(Object& parent, const std::string& name, std::string_view heading, Paint paint, Vec2 at,
-                   Vec2 picture_size, Global& global, const Arrows& arrows) {
-    Object& card = kit::add_panel(parent, name + "Card", picture_size + Vec2{170, 120}, {at});
+                   Vec2 picture_size, Global& global, const Arrows& arrows, float caption = 0) {
+    Object& card = kit::add_panel(parent, name + "Card", picture_size + Vec2{170, 120 + caption},
+                                  {at - Vec2{0, caption / 2}});
     kit::add_ribbon(card, name + "Heading", heading, {260, 64}, paint, {{0, -4}, anchor::top});
-    Object& frame = kit::add_box(card, name, picture_size, {{0, -18}});
+    const float middle = caption / 2 - 18;  // of the picture and the arrows
+    Object& frame = kit::add_box(card, name, picture_size, {{0, middle}});
     Sprite& picture = frame.add<Sprite>();
     const float side = picture_size.x / 2 + 48;
     const auto add_arrow = [&](const std::string& arrow, std::string_view icon, float x,
                                void (Global::*pick)()) {
         add_menu_button(card, arrow, {.icon = std::string{icon}, .paint = paint, .size = {80, 96}},
-                        {{x, -18}})
+                        {{x, middle}})
             .on_click(global, pick)
             .on_click([&picture] { kit::punch(picture.object(), 1.1f); });
     };
@@ -160,9 +163,10 @@ void add_mode_menu_frame(Object& canvas, Global& global, std::string_view title)
 }
 
 Sprite& add_group_picker(Object& canvas, Global& global, Vec2 at) {
-    Sprite& picture = add_picker(canvas, "SceneImage", "场地", kit::green, at, {256, 160}, global,
-                                 {"PreviousScene", &Global::PreviousScene, "NextScene", &Global::NextScene});
-    kit::add_label(*picture.object().parent(), "GroupName", "", kit::outlined(34), {{0, 22}, anchor::bottom})
+    Sprite& picture =
+        add_picker(canvas, "SceneImage", "场地", kit::green, at, {256, 160}, global,
+                   {"PreviousScene", &Global::PreviousScene, "NextScene", &Global::NextScene}, 34);
+    kit::add_label(*picture.object().parent(), "GroupName", "", kit::outlined(34), {{0, 30}, anchor::bottom})
         .object()
         .add<GroupName>();
     return picture;

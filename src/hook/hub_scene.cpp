@@ -184,7 +184,7 @@ void add_entries(Object& page, MainGameManager& hub) {
         const HubEntry& entry = hub_entries[i];
         const bool wide = i == 0;
         const Vec2 size = wide ? Vec2{600, 170} : Vec2{290, 150};
-        const Vec2 at = wide ? Vec2{0, 270} : kit::grid_cell(i - 1, 6, 2, {305, 165}) + Vec2{0, -45};
+        const Vec2 at = wide ? Vec2{0, 275} : kit::grid_cell(i - 1, 6, 2, {305, 165}) + Vec2{0, -70};
         const bool open = MainGameManager::exists(entry.scene);
         Button& button = kit::add_button(panel, std::string{entry.name},
                                          {.paint = open ? entry.paint : kit::grey, .size = size}, {at});
@@ -201,7 +201,7 @@ void add_entries(Object& page, MainGameManager& hub) {
                            {{36, -30}});
         if (entry.scene == "sirvel")
             hub.Lock =
-                kit::add_image(button.object(), "Lock", "kit/lock", 60, {{-30, -34}, anchor::top_right})
+                kit::add_image(button.object(), "Lock", "kit/lock", 60, {{-30, 32}, anchor::bottom_right})
                     .object();
     }
 }

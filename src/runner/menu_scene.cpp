@@ -307,13 +307,16 @@ void add_mission_panel(Menu& menu, Object& page) {
 
 void fill_wheel(Object& veil, Object& coin_counter) {
     RouletteUI_water& wheel = veil.add<RouletteUI_water>();
-    kit::add_label(veil, "Heading", "幸运转盘", kit::outlined(80, kit::yellow.base), {{0, 430}});
-    Object& rim = kit::add_box(veil, "Rim", {600, 600}, {{0, 60}});
+    // Heading, pointer, wheel and spin button stand one under the other between the wallet and the
+    // menu's buttons, which a 16:9 screen leaves 780 px apart.
+    kit::add_label(veil, "Heading", "幸运转盘", kit::outlined(72, kit::yellow.base), {{0, 360}});
+    Object& rim = kit::add_box(veil, "Rim", {600, 600}, {{0, 20}});
+    rim.set_local_scale(0.8f);
     rim.add<Sprite>(Art{"runner/wheel_rim"});
     Object& rotater = kit::add_box(rim, "Rotater", {520, 520});
     wheel.rouletteRotaterBase = rotater;
     kit::add_image(rim, "Hub", "runner/wheel_hub", 110);
-    kit::add_image(rim, "Pointer", "runner/pointer", 110, {{0, 30}, anchor::top});
+    kit::add_image(rim, "Pointer", "runner/pointer", 110, {{0, 20}, anchor::top});
 
     wheel.roulettePartitionPrefab = {"Divider", [](Object& divider) {
                                          divider.add<Rect>(Vec2{520, 520});
@@ -360,10 +363,10 @@ void fill_wheel(Object& veil, Object& coin_counter) {
 
     Button& spin = kit::add_button(
         veil, "StartSssR",
-        {.text = "转一次", .icon = "kit/icons/play", .paint = kit::red, .size = {360, 110}}, {{0, -330}});
+        {.text = "转一次", .icon = "kit/icons/play", .paint = kit::red, .size = {360, 110}}, {{0, -310}});
     wheel.StartSpinButton = spin;
     wheel.BackButton = kit::add_back_button(veil, "BackButton");
-    Object& view = kit::add_panel(veil, "RewardView", {420, 300}, {{0, 60}});
+    Object& view = kit::add_panel(veil, "RewardView", {420, 300}, {{0, 20}});
     view.add<kit::PopIn>();
     wheel.RewardViewBase = view;
     wheel.RewardViewIcon = kit::add_image(view, "Icon", "kit/coin", 130, {{0, 40}});
@@ -473,6 +476,8 @@ void build_menu_scene() {
     add_selection(menu, figures, caps, goggles);
     add_level_select(menu);
     menu.manager.LevelSelection->add<kit::InPlaceOf>(title);
+    // On a tall screen the figure's head would stand over the levels' heading.
+    menu.manager.LevelSelection->add<kit::InPlaceOf>(display);
     // The wallet stays in reach over every page, but under the missions' veil.
     top.bring_to_front();
     canvas.child("Missions").bring_to_front();

@@ -48,7 +48,8 @@ void add_graveyard() {
           Vec2{-2.2f, -2.0f}, Vec2{2.2f, -2.0f}, Vec2{3.6f, -2.0f}, Vec2{-5.2f, 0.1f}, Vec2{5.2f, 0.1f}})
         add_grave(yard, "ghost/tomb", at, 0.95f, stone);
     add_grave(yard, "ghost/crypt", {0, 0.9f}, 1.9f, Box{{1.7f, 0.8f}, {0, 0.35f}});
-    for (const Vec2 at : {Vec2{-4.6f, 3.7f}, Vec2{4.6f, -3.6f}})
+    // Off the corners, where the players start.
+    for (const Vec2 at : {Vec2{-2.9f, 3.9f}, Vec2{2.9f, -4.2f}})
         add_grave(yard, "ghost/tree", at, 2.2f, Circle{0.3f, {0, 0.15f}});
     for (const Vec2 at : {Vec2{0, -2.6f}, Vec2{-0.8f, 3.8f}, Vec2{0.8f, 3.8f}})
         add_grave(yard, "ghost/cross", at, 0.9f, Box{{0.4f, 0.25f}, {0, 0.1f}});

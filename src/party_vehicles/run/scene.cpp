@@ -183,14 +183,14 @@ void add_camera_parts(RunGameController& controller, const CourseTheme& theme) {
         zone.add<Collider2D>(Box{size}, as_trigger);
     };
     add_zone("Behind", {left_edge - 0.5f, 0}, {1, 14});
-    // What the holes open onto.
+    // What the holes open onto, across the widest view: 25.2 units at 21:9.
     for (const Side side : {Side::floor, Side::ceiling}) {
         Object& pit =
             camera.add_child("Pit", Vec3{0, surface_y(side) - inwards(side) * ground_depth / 2, 15});
         if (side == Side::ceiling)
             pit.set_local_angle(180);
         Sprite& drop = pit.add<Sprite>("run/pit", kit::above(kit::layer::distance, 5));
-        drop.size = {24, ground_depth};
+        drop.size = {28, ground_depth};
         drop.tile = Vec2{ground_depth / 2, ground_depth};
     }
     add_zone("Below", {0, -death_strip_y}, {24, 0.6f});

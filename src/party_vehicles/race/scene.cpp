@@ -91,7 +91,8 @@ void add_props(const Track& track) {
 /// A loop of waypoints round the lap, each `lean` times the sharpness of its bend to the inside of it.
 party::PathWay& add_waypoints(const Track& track, std::string name, float lean) {
     std::vector<Vec2> points;
-    for (float at = first_node_at; at < track.length() + first_node_at - node_spacing / 2; at += node_spacing) {
+    for (float at = first_node_at; at < track.length() + first_node_at - node_spacing / 2;
+         at += node_spacing) {
         const float bend = cross(track.heading(at - line_look), track.heading(at + line_look));
         points.push_back(track.beside(at, std::clamp(bend * lean, -line_most, line_most)));
     }

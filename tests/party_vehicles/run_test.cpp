@@ -3,6 +3,7 @@
 
 #include "party/catalogue.h"
 #include "party/match.h"
+#include "party/props/movers.h"
 #include "party_vehicles/level_error.h"
 #include "party_vehicles/run/controller.h"
 #include "party_vehicles/run/course.h"
@@ -88,6 +89,19 @@ TEST(RunBot, AfterAFlipItRestsHalfASecond) {
     EXPECT_FALSE(red.IsJump);
     red.PlayerButton();
     EXPECT_EQ(red.NumCount, 1) << "a bot's runner takes no human flips";
+}
+
+TEST(RunCourse, ACrusherEndsARunnerThatStandsUnderIt) {
+    RunScene run{"RunMap2"};
+    host::Object& crusher = *host::find_object("Crusher");
+    host::Object& red = *run.body(Colour::red);
+    run.runner(Colour::red).IsSMove = false;  // stays where it is put
+    red.set_position(host::Vec2{crusher.position().x, red.position().y});
+    run.wait(0.2);
+    ASSERT_NE(run.body(Colour::red), nullptr);
+    crusher.get<party::MoveOnPathScript>().IsMove = true;
+    run.wait(1.5);
+    EXPECT_EQ(run.body(Colour::red), nullptr);
 }
 
 TEST(RunGame, TheCameraStopsAtItsEndForGood) {

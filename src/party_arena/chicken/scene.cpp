@@ -17,8 +17,18 @@ namespace {
 // World units. The yard is the playfield; each pen fills a corner of it.
 const Vec2 yard_size{13.2f, 8.8f};  ///< clear of the clock at the top
 const Vec2 pen_size{3.0f, 2.5f};
-constexpr int chicken_count = 24;
 constexpr float chicken_height = 0.62f;
+// The flock: as many chickens as end the game, so that a match lasts until the yard is empty. They
+// start and wander in the middle, away from the pens, and run from a catcher a little faster than it
+// walks, until they tire.
+constexpr int flock_columns = 5;
+constexpr int flock_rows = 4;
+static_assert(flock_columns * flock_rows == ChickenGameController::chickens_to_end);
+const Vec2 flock_gap{1.2f, 1.1f};
+const Vec2 roam_half{3.0f, 2.0f};
+constexpr float flee_speed = 3.6f;
+constexpr float flee_distance = 2.0f;
+constexpr float flee_puff = 2.0f;
 
 Vec2 pen_centre(Colour colour) {
     return party::corner_of(colour) * (yard_size - pen_size) / 2.0f;
@@ -124,9 +134,12 @@ void add_chicken(Object& yard, Vec2 at, Dice& looks) {
     chicken.add<Collider2D>(Circle{0.24f, {0, 0.12f}});
     chicken.add<SortGroup>(kit::layer::pieces, true);
     ChickenRoam& roam = chicken.add<ChickenRoam>();
-    roam.yard_low = -(yard_size / 2.0f - pen_size * Vec2{0.25f, 1.05f});
-    roam.yard_high = -roam.yard_low;
+    roam.yard_low = -roam_half;
+    roam.yard_high = roam_half;
     roam.speed = looks.range(0.8f, 1.3f);
+    roam.flee_speed = flee_speed;
+    roam.flee_distance = flee_distance;
+    roam.puff = flee_puff;
 
     Sprite& sprite = kit::add_sprite(chicken, "Hen", "chicken/hen", {}, chicken_height);
     sprite.pivot = {0.5f, 0.08f};
@@ -150,11 +163,12 @@ void add_chicken(Object& yard, Vec2 at, Dice& looks) {
 
 void add_flock(Object& yard) {
     Dice looks{11};
-    for (int i = 0; i < chicken_count; ++i) {
-        const int column = i % 6;
-        const int row = i / 6;
-        const Vec2 jitter{looks.range(-0.35f, 0.35f), looks.range(-0.3f, 0.3f)};
-        add_chicken(yard, Vec2{-4.5f + 1.8f * column, -2.9f + 1.95f * row} + jitter, looks);
+    const Vec2 middle = Vec2{flock_columns - 1, flock_rows - 1} / 2.0f;
+    for (int row = 0; row < flock_rows; ++row) {
+        for (int column = 0; column < flock_columns; ++column) {
+            const Vec2 jitter{looks.range(-0.35f, 0.35f), looks.range(-0.3f, 0.3f)};
+            add_chicken(yard, (Vec2{column, row} - middle) * flock_gap + jitter, looks);
+        }
     }
 }
 

@@ -22,6 +22,11 @@ constexpr float checkpoint_depth = 0.3f;
 constexpr float first_node_at = 0.8f;
 constexpr float node_spacing = 1.4f;
 constexpr float car_drag = 2.5f;
+// The bots' line: each waypoint leans into its bend, by the bend's sharpness over the road a little
+// behind and ahead, so that a bot takes the shorter inside way round without touching the kerb.
+constexpr float line_look = 2.5f;
+constexpr float line_lean = 0.5f;
+constexpr float line_most = 0.3f;
 constexpr float car_drive = 8;
 
 void add_ground(const Track& track) {
@@ -83,11 +88,15 @@ void add_props(const Track& track) {
     }
 }
 
-party::PathWay& add_waypoints(const Track& track) {
+/// A loop of waypoints round the lap, each `lean` times the sharpness of its bend to the inside of it.
+party::PathWay& add_waypoints(const Track& track, std::string name, float lean) {
     std::vector<Vec2> points;
-    for (float at = first_node_at; at < track.length() + first_node_at - node_spacing / 2; at += node_spacing)
-        points.push_back(track.at(at));
-    Object& path = add_object("Path");
+    for (float at = first_node_at; at < track.length() + first_node_at - node_spacing / 2;
+         at += node_spacing) {
+        const float bend = cross(track.heading(at - line_look), track.heading(at + line_look));
+        points.push_back(track.beside(at, std::clamp(bend * lean, -line_most, line_most)));
+    }
+    Object& path = add_object(std::move(name));
     for (const Vec2 point : points)
         path.add_child("Waypoint", point);
     return path.add<party::PathWay>();
@@ -173,7 +182,9 @@ void build(const std::string& name) {
     add_ground(track);
     add_gates(track);
     add_props(track);
-    Object& path = add_waypoints(track).object();
+    // The middle of the road, for a driver who reads the scene; it cuts the corners by itself.
+    add_waypoints(track, "CentreLine", 0);
+    Object& path = add_waypoints(track, "Path", line_lean).object();
     for (const Colour colour : party::all_colours)
         add_human_car(match, track, colour);
     for (const Colour colour : std::span{party::all_colours}.subspan(1))

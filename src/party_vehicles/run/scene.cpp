@@ -116,10 +116,15 @@ void add_crushers(const Course& course) {
         const std::array<Vec2, 2> stops{Vec2{crusher.x, Course::half_height + crusher_size},
                                         Vec2{crusher.x, -Course::half_height + crusher_size / 2}};
         party::TransformPathScript& path = party::add_path("CrusherPath", stops);
+        // A solid block that the bots' look ahead passes over, as it does a swinging ball, in a skin
+        // that ends whoever it touches.
         Object& weight = add_object("Crusher", stops[0]);
-        weight.tag = "Finish";
+        weight.tag = "Hazard";
         weight.add<Body2D>(Body2DDef{.kinematic = true});
-        weight.add<Collider2D>(Box{Vec2{crusher_size}});
+        weight.add<Collider2D>(Box{Vec2{crusher_size - 0.1f}});
+        Object& skin = weight.add_child("Skin");
+        skin.tag = "Finish";
+        skin.add<Collider2D>(Box{Vec2{crusher_size}}, as_trigger);
         kit::add_sprite(weight, "Look", "run/crusher", {}, crusher_size * 1.15f,
                         kit::above(kit::layer::pieces, 2));
         party::MoveOnPathScript& mover = weight.add<party::MoveOnPathScript>();

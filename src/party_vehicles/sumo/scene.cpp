@@ -23,10 +23,12 @@ constexpr int horizon_layer = first_game_layer;
 
 // The wrestlers' tuning. A shove or a spike changes the velocity by force × step / mass.
 // A charge must pass the shoving speed within the little room that two near wrestlers leave, or two bots
-// that meet in the middle only nudge each other for ever.
+// that meet in the middle only nudge each other for ever. No faster, though: a charge goes on for half a
+// second or more, and at 6 units a second it carries a wrestler who stands still off the floe from
+// anywhere, in the first seconds of a newcomer's game.
 constexpr float mass = 0.03f;
 constexpr float drag = 1.8f;
-constexpr float charge_push = 0.32f;  ///< a top speed of about 6 units a second, 2 within 0.2 units
+constexpr float charge_push = 0.26f;  ///< a top speed of about 5 units a second, 2 within a quarter unit
 constexpr float turn_speed = 200;     ///< degrees a second
 constexpr float spike_drift = 0.3f;   ///< units from its place
 

@@ -9,12 +9,12 @@ namespace {
 using namespace party_vehicles;
 using host::Vec2;
 
-/// Steers each human's car from waypoint to waypoint of the bots' loop, pushing towards the velocity it
-/// wants. When a car has been stuck for a moment it backs away for a moment.
+/// Steers each human's car from waypoint to waypoint of the middle of the road, pushing towards the
+/// velocity it wants. When a car has been stuck for a moment it backs away for a moment.
 class RacePilot : public PartyPilot<RaceGameController> {
 public:
     explicit RacePilot(RaceGameController& controller)
-        : PartyPilot(controller), path_(host::find_first<party::PathWay>()) {}
+        : PartyPilot(controller), path_(host::find_object("CentreLine")->find<party::PathWay>()) {}
 
 private:
     static constexpr float reached = 1.3f;  // units

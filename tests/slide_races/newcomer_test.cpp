@@ -163,7 +163,7 @@ constexpr std::array<std::string_view, 4> hand_names{"still", "swipes", "drags",
 // picture.
 TEST(SlideRaceNewcomer, FirstRacesOutlastTheOpeningAndTheCameraNeverLosesTheRider) {
     constexpr double allowed = 40;    // seconds
-    constexpr double opening = 9;     // seconds that any first try outlasts, but a drag held into a flight
+    constexpr double opening = 9;     // seconds that any first try outlasts
     constexpr double untouched = 15;  // seconds that a rider left alone outlasts
     for (const glm::ivec2 size : {glm::ivec2{720, 1280}, glm::ivec2{960, 1280}, glm::ivec2{720, 1680}}) {
         for (const std::string_view scene : {"Main_Fly", "Fly3", "NewFlyBoyGirl"}) {
@@ -179,7 +179,7 @@ TEST(SlideRaceNewcomer, FirstRacesOutlastTheOpeningAndTheCameraNeverLosesTheRide
                     EXPECT_EQ(run.lost_frames, 0);
                     if (hands[h] == Hand::still) {
                         EXPECT_GT(run.seconds, untouched);
-                    } else if (hands[h] != Hand::drags) {
+                    } else {
                         EXPECT_GT(run.seconds, opening);
                     }
                 }

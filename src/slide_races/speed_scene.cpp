@@ -260,19 +260,20 @@ void add_race_hud(Object& canvas, Speedway& race) {
     panel.hide();
     state.KillText = panel;
 
-    // Below the middle, so that the rider bobbing in the pool stays in sight above it.
+    // Above the middle, so that the rider in the pool, which the camera keeps low in the picture, stays
+    // in sight below it.
     Object& finished = kit::add_page(canvas, "mam");
-    kit::add_ribbon(finished, "Banner", "到终点啦！", {420, 100}, kit::green, {{0, 40}});
+    kit::add_ribbon(finished, "Banner", "到终点啦！", {420, 100}, kit::green, {{0, 400}});
     kit::add_button(finished, "mm", {.text = "再来一次", .icon = "kit/icons/restart", .paint = kit::green},
-                    {{-150, -250}})
+                    {{-150, 110}})
         .on_click(state, &Global_newFly::mm);
     kit::add_button(finished, "ReturnToHub",
-                    {.text = "回大厅", .icon = "kit/icons/home", .paint = kit::orange}, {{150, -250}})
+                    {.text = "回大厅", .icon = "kit/icons/home", .paint = kit::orange}, {{150, 110}})
         .on_click(race.service, &Service::ReturnToHub);
     finished.hide();
     state.mam = finished;
 
-    Object& result = kit::add_panel(canvas, "FinishedPos", {460, 150}, {{0, -100}});
+    Object& result = kit::add_panel(canvas, "FinishedPos", {460, 150}, {{0, 260}});
     kit::add_label(result, "Place", "", kit::outlined(72, kit::yellow.base));
     result.add<YouAre>();
     result.add<kit::PopIn>();

@@ -74,7 +74,8 @@ void add_player(Race& race) {
     player.cubeMaterial = ring_skins();
     player.cube->material = ring_skins()[0].material;
     player.service = race.service;
-    player.name_Player = kit::add_name_tag(body, "", 0.92f, kit::yellow.base);
+    // Over the head, also when the rider cheers in the pool with the camera in front of it.
+    player.name_Player = kit::add_name_tag(body, "", 1.1f, kit::yellow.base);
     player.name_Player->size = 0.24f;
 
     Object& confetti = body.add_child("Confetti", Vec3{0, 4, 2});
@@ -346,7 +347,11 @@ void add_game_over(Object& canvas, Race& race) {
     Object& panel = kit::add_panel(group.object(), "Panel", {620, 500}, {{0, -200}});
     kit::add_ribbon(panel, "Heading", "翻车啦！", {380, 96}, kit::red, {{0, -4}, anchor::top});
     kit::add_label(panel, "Why", "撞上障碍或掉进海里了", kit::plain(36), {{0, 100}});
+    // While no video is offered, a tip for the next try stands where its button would.
+    Label& tip = kit::add_label(panel, "Tip", "飞起来后松手就直飞，按住左右会转弯",
+                                kit::plain(30, kit::blue.shade), {{0, 10}});
     race.game.v3 = add_video_button(panel, race, "LoseVideo", {{0, 0}}).object();
+    race.game.v3->add<kit::InPlaceOf>(tip.object());
     add_result_buttons(panel, race, "再试一次");
 }
 

@@ -159,13 +159,38 @@ void add_pool(Object& world, const SlideLevel& level) {
     }
 }
 
+/// The slide sets off from the tower's deck, which reaches under its first few units: seen from behind
+/// the start, the deck lies under the riders, not the sea and the slide's first pillar. The deck is
+/// striped like the slide, with a bumper round its edge, and the tower wears bands of the same colours.
 void add_start_tower(Object& world, const SlideLevel& level) {
-    const Vec3 top = level.spline->at_distance(0).position;
-    Object& tower = world.add_child("Tower", Vec3{top.x, sea_level - 1, top.z - 6});
-    const float height = top.y - level.tube.radius - sea_level;
+    constexpr float deck_radius = 5;
+    constexpr float under_slide = 3;  // units of slide over the deck
+    constexpr float deck_depth = 0.6f;
+    constexpr int slices = 16;
+    const Spline::Frame start = level.spline->at_distance(0);
+    const Vec3 centre = start.position + start.rotation * Vec3{0, 0, under_slide - deck_radius};
+    Object& tower = world.add_child("Tower", Vec3{centre.x, sea_level - 1, centre.z});
+    const float deck = kit::tube_wall(*level.spline, under_slide, 0, level.tube.radius + level.tube.wall).y -
+                       0.05f - (sea_level - 1);
+    const float height = deck - deck_depth;
+    const std::vector<Rgba>& stripes = level.tube.stripes;
+
     MeshBuilder build;
     build.paint(kit::snow.base).cylinder({}, {0, height, 0}, 4, 3.4f, 12);
-    build.paint(kit::orange.base).cylinder({0, height, 0}, {0, height + 0.6f, 0}, 5, 5, 14);
+    for (int band = 1; band <= 2; ++band) {
+        const float y = height * (0.55f + 0.18f * static_cast<float>(band));
+        const float radius = lerp(4.0f, 3.4f, y / height) + 0.04f;
+        build.paint(stripes[band % stripes.size()]).cylinder({0, y, 0}, {0, y + 1.2f, 0}, radius, radius, 12);
+    }
+    build.paint(level.tube.outside).cylinder({0, height, 0}, {0, deck, 0}, deck_radius, deck_radius, slices);
+    for (int i = 0; i < slices; ++i) {
+        const Vec2 from = direction(360.0f * i / slices) * deck_radius;
+        const Vec2 to = direction(360.0f * (i + 1) / slices) * deck_radius;
+        build.paint(stripes[i % 2 % stripes.size()])
+            .triangle({.position = {0, deck + 0.01f, 0}}, {.position = {from.x, deck + 0.01f, from.y}},
+                      {.position = {to.x, deck + 0.01f, to.y}});
+    }
+    build.paint(kit::white).ring({0, deck + 0.1f, 0}, deck_radius - 0.2f, 0.3f, 24, 6);
     tower.add<Model>(build.finish(), Material{.outline = 0.05f});
     add_arch(world, level, 8, "出发", kit::green);
 }

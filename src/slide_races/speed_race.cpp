@@ -85,8 +85,9 @@ void Global_newFly::StartTheGame() {
     UiObject->hide();
     Object& camera = main_camera();
     tween::stop(camera);
-    tween::local_move(camera, newCamPos->local_position(), 1);
-    tween::local_rotate(camera, newCamPos->local_euler(), 0.5f);
+    // Both ease out steeply, so that the camera is soon behind the rider, and turned to it all the way.
+    tween::local_move(camera, newCamPos->local_position(), 1).ease(Ease::out_expo);
+    tween::local_rotate(camera, newCamPos->local_euler(), 0.5f).ease(Ease::out_expo);
 }
 
 void Global_newFly::mm() {

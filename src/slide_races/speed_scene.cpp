@@ -132,6 +132,7 @@ struct Speedway {
     Global_newFly& state;
     Service& service;
     Ref<Object> player;
+    Ref<Object> player_ring;
 };
 
 void add_player(Speedway& race) {
@@ -164,6 +165,7 @@ void add_player(Speedway& race) {
     spawn(rider_model(true), rider.ring.child(2).position(), rider.ring.child(2).rotation(), &rider.ring);
     rider.ring.child(2).destroy_now();
     race.player = rider.root;
+    race.player_ring = rider.ring;
     race.state.SplineFollowerObject = rider.root;
 }
 
@@ -186,16 +188,25 @@ void add_ai_riders(Speedway& race) {
 }
 
 void add_camera_rig(Speedway& race, Camera& camera) {
-    Object& rig = add_object("CameraRig", race.player->position());
+    // The rig follows the ring, not the middle of the slide, so that a rider rolled far up the wall is
+    // still in the picture; it stands where the rider's root does while the rider sits upright.
+    Object& ring = *race.player_ring;
+    const Vec3 above_ring{0, -ring.local_position().y, 0};
+    Object& rig = add_object("CameraRig", ring.position() + above_ring);
     CameraFollow_newFly& follow = rig.add<CameraFollow_newFly>();
-    follow.FollowedObject = race.player;
+    follow.FollowedObject = ring;
+    follow.Yoffset = above_ring.y;
     follow.Smoothness = 0.25f;
+    // On the menu, beside the rider and above the rim, looking down into the slide. From there the
+    // swing round behind the rider at the start turns as it passes it and keeps it in the picture: from
+    // in front the camera would pass over the rider looking away from it, and from lower down it would
+    // look at the slide's wall.
     camera.object().set_parent(&rig);
-    camera.object().set_local_position({2.6f, -0.8f, 6.5f});
-    camera.object().set_local_euler({6, 200, 0});
+    camera.object().set_local_position({4, 1.5f, 0});
+    camera.object().set_local_euler({42, 270, 0});
     camera.field_of_view = 55;
-    Object& race_pose = rig.add_child("NewCamPos", Vec3{0, 2.4f, -7.5f});
-    race_pose.set_local_euler({12, 0, 0});
+    Object& race_pose = rig.add_child("NewCamPos", Vec3{0, 3, -9.5f});
+    race_pose.set_local_euler({18, 0, 0});
     race.state.newCamPos = race_pose;
 }
 
@@ -249,19 +260,20 @@ void add_race_hud(Object& canvas, Speedway& race) {
     panel.hide();
     state.KillText = panel;
 
-    // Below the middle, so that the rider bobbing in the pool stays in sight above it.
+    // Above the middle, so that the rider in the pool, which the camera keeps low in the picture, stays
+    // in sight below it.
     Object& finished = kit::add_page(canvas, "mam");
-    kit::add_ribbon(finished, "Banner", "到终点啦！", {420, 100}, kit::green, {{0, 40}});
+    kit::add_ribbon(finished, "Banner", "到终点啦！", {420, 100}, kit::green, {{0, 400}});
     kit::add_button(finished, "mm", {.text = "再来一次", .icon = "kit/icons/restart", .paint = kit::green},
-                    {{-150, -250}})
+                    {{-150, 110}})
         .on_click(state, &Global_newFly::mm);
     kit::add_button(finished, "ReturnToHub",
-                    {.text = "回大厅", .icon = "kit/icons/home", .paint = kit::orange}, {{150, -250}})
+                    {.text = "回大厅", .icon = "kit/icons/home", .paint = kit::orange}, {{150, 110}})
         .on_click(race.service, &Service::ReturnToHub);
     finished.hide();
     state.mam = finished;
 
-    Object& result = kit::add_panel(canvas, "FinishedPos", {460, 150}, {{0, -100}});
+    Object& result = kit::add_panel(canvas, "FinishedPos", {460, 150}, {{0, 260}});
     kit::add_label(result, "Place", "", kit::outlined(72, kit::yellow.base));
     result.add<YouAre>();
     result.add<kit::PopIn>();

@@ -1,9 +1,10 @@
-// A newcomer's first races on the slide: crude mouse swipes, or none at all, over several seeds. The
+// A newcomer's first races on the slides: crude mouse swipes, or none at all, over several seeds. The
 // start gives them a fair run, and the camera never loses the rider.
 #include <random>
 
 #include "slide_races/game_controller.h"
 #include "slide_races/player_controller.h"
+#include "slide_races/speed_race.h"
 #include "support/game.h"
 
 namespace {
@@ -28,12 +29,11 @@ struct FirstRace {
     int lost_frames = 0;  ///< frames in which part of the rider was out of the picture
 };
 
-/// True when the rider's ring and head are inside the picture, clear of its edges.
-bool rider_in_picture(const PlayerController& player) {
+/// True when a rider's ring and head, `head` above its `seat`, are inside the picture, clear of its edges.
+bool rider_in_picture(const Object& seat, float ring, float head) {
     const Camera& camera = *Camera::main;
-    const Object& rider = player.object();
-    const Vec3 up = rider.up();
-    for (const Vec3 point : {rider.drawn_position() + up * 0.3f, rider.drawn_position() + up * 1.4f}) {
+    const Vec3 up = seat.up();
+    for (const Vec3 point : {seat.drawn_position() + up * ring, seat.drawn_position() + up * head}) {
         if (glm::dot(point - camera.object().position(), camera.object().forward()) <= 0)
             return false;
         const Vec2 pixel = camera.to_screen(point);
@@ -52,6 +52,8 @@ public:
 
     FirstRace ride(std::string_view scene, Hand hand, double allowed) {
         reach_hub();
+        if (scene == "NewFlyBoyGirl")
+            return ride_speed_race(hand, allowed);
         tap_through(scene == "Fly3" ? std::initializer_list<std::string_view>{"GameBtn_1Selected"}
                                     : std::initializer_list<std::string_view>{"game_1", "GameBtn_Start"});
         EXPECT_TRUE(wait_for_scene(scene, 2));
@@ -67,7 +69,8 @@ public:
             run.seconds += 1.0 / 60;
             ++run.frames;
             // The finish jump and the pool have a camera of their own.
-            if (player.controlMode != PlayerController::CONTROLMODE::NONE && !rider_in_picture(player))
+            if (player.controlMode != PlayerController::CONTROLMODE::NONE &&
+                !rider_in_picture(player.object(), 0.3f, 1.4f))
                 ++run.lost_frames;
             if (player.controlMode != PlayerController::CONTROLMODE::NONE)
                 run.flying = player.IsFlying();
@@ -77,6 +80,25 @@ public:
     }
 
 private:
+    /// Nobody leaves this slide: what there is to see is whether the camera keeps the rider, from the
+    /// swing round behind it at the start to the end of the slide.
+    FirstRace ride_speed_race(Hand hand, double allowed) {
+        tap_through({"game_5", "GameBtn_Start"});
+        EXPECT_TRUE(wait_for_scene("NewFlyBoyGirl", 2));
+        run_frames(2);
+        tap_through({"StartTheGame"});
+        const Object& ring = find_object("Player")->child(0).child(0);
+        FirstRace run;
+        while (run.seconds < allowed && Global_newFly::OurPlayerFinishLvl == 0) {
+            act(hand);
+            run_frames(1);
+            run.seconds += 1.0 / 60;
+            ++run.frames;
+            run.lost_frames += !rider_in_picture(ring, 0, 1.1f);
+        }
+        return run;
+    }
+
     float uniform(float low, float high) { return std::uniform_real_distribution<float>{low, high}(dice_); }
     float side() { return uniform(0, 1) < 0.5f ? -1.0f : 1.0f; }
     Vec2 clamp_to_screen(Vec2 pixel) const { return glm::clamp(pixel, Vec2{1}, Vec2{screen::size()} - 1.0f); }
@@ -141,12 +163,12 @@ constexpr std::array<std::string_view, 4> hand_names{"still", "swipes", "drags",
 // picture.
 TEST(SlideRaceNewcomer, FirstRacesOutlastTheOpeningAndTheCameraNeverLosesTheRider) {
     constexpr double allowed = 40;    // seconds
-    constexpr double opening = 9;     // seconds that any first try outlasts, but a drag held into a flight
+    constexpr double opening = 9;     // seconds that any first try outlasts
     constexpr double untouched = 15;  // seconds that a rider left alone outlasts
     for (const glm::ivec2 size : {glm::ivec2{720, 1280}, glm::ivec2{960, 1280}, glm::ivec2{720, 1680}}) {
-        for (const std::string_view scene : {"Main_Fly", "Fly3"}) {
+        for (const std::string_view scene : {"Main_Fly", "Fly3", "NewFlyBoyGirl"}) {
             for (size_t h = 0; h < hands.size(); ++h) {
-                std::string line = fmt::format("{}x{} {:9} {:7}", size.x, size.y, scene, hand_names[h]);
+                std::string line = fmt::format("{}x{} {:13} {:7}", size.x, size.y, scene, hand_names[h]);
                 for (std::uint32_t seed = 1; seed <= 4; ++seed) {
                     SCOPED_TRACE(fmt::format("{}, seed {}", line, seed));
                     Newcomer game(seed, size);
@@ -157,7 +179,7 @@ TEST(SlideRaceNewcomer, FirstRacesOutlastTheOpeningAndTheCameraNeverLosesTheRide
                     EXPECT_EQ(run.lost_frames, 0);
                     if (hands[h] == Hand::still) {
                         EXPECT_GT(run.seconds, untouched);
-                    } else if (hands[h] != Hand::drags) {
+                    } else {
                         EXPECT_GT(run.seconds, opening);
                     }
                 }

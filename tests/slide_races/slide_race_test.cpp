@@ -182,7 +182,7 @@ TEST(SlideRace, AFlightLandsFurtherDownTheSlideAndOneThatMissesEverythingIsLost)
     // to sea, where nothing is left to land on.
     Object& rider = player().object();
     game.wait_until(3, [&] { return player().canFly; });
-    game.down(0, {360, 640});
+    game.down(0, {40, 640});  // a stroke across the screen
     game.run_frames(2);
     game.move(0, {710, 640});
     ASSERT_TRUE(game.wait_until(2, [] { return player().controlMode == Mode::FLY; }));

@@ -112,7 +112,15 @@ private:
         }
         const float width = screen::size().x;
         const float offset = (wanted_roll(player) - pressed_roll_) * width / player.moveSpeedCoef;
-        hands.touch(finger, {std::clamp(width / 2 + offset, 1.0f, width - 1), screen::size().y / 2});
+        const float x = std::clamp(width / 2 + offset, 1.0f, width - 1);
+        // A roll that one stroke from the middle cannot reach takes a second: once the rider has rolled
+        // as far as the edge of the screen takes it, the finger lifts and presses again in the middle.
+        const float reached = pressed_roll_ + (x - width / 2) * player.moveSpeedCoef / width;
+        if (x != width / 2 + offset && std::abs(player.parentFollower->rotation_offset.z - reached) < 3) {
+            pressed_ = false;
+            return;
+        }
+        hands.touch(finger, {x, screen::size().y / 2});
     }
 
     void fly(Hands& hands, const PlayerController& player) {

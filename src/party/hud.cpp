@@ -51,8 +51,8 @@ kit::Place in_corner(Colour colour, Vec2 inset) {
     return {-corner_of(colour) * inset, (corner_of(colour) + 1.0f) / 2.0f};
 }
 
-Object& add_countdown(Object& canvas, const kit::Place& place) {
-    Label& label = kit::add_label(canvas, "TimerAnimation", "", kit::outlined(150), place);
+Object& add_countdown(Object& canvas, const kit::Place& place, float size) {
+    Label& label = kit::add_label(canvas, "TimerAnimation", "", kit::outlined(size), place);
     label.detail = 1;
     const auto word = [&label](const char* text, Rgba colour, float leaves_at) {
         return [=, &label](float phase) {
@@ -156,7 +156,7 @@ Object& add_hud(GameController& controller, const MatchDef& def) {
     Object& canvas = add_canvas();
     Object& hud = kit::add_page(canvas, "Hud");
     add_hint(canvas, def.hint);
-    controller.TimerAnimation = add_countdown(canvas, def.countdown);
+    controller.TimerAnimation = add_countdown(canvas, def.countdown, def.countdown_size);
     Object& results = kit::add_page(canvas, "Results");
     Button& menu = kit::add_button(
         canvas, "MainMenuButton",

@@ -19,7 +19,8 @@ host::Camera& add_party_camera();
 struct MatchDef {
     std::string_view hint;  ///< how it is played, in one line
     host::Clip tune;
-    kit::Place countdown;  ///< somewhere else than the middle where the pieces start there
+    kit::Place countdown;        ///< somewhere else than the middle where the pieces start there
+    float countdown_size = 150;  ///< smaller where the pieces leave it little room
 };
 
 /// The part of the canvas that is a game's own. The countdown and the banners lie over it.

@@ -53,6 +53,35 @@ TEST(PartyCountdown, LeavesEveryPlayersMarkerInSight) {
     }
 }
 
+// Where all four stand low on the field the countdown sits lower still: clear of their bodies too, from the
+// feet to the marker.
+TEST(PartyCountdown, LeavesTheFourPlayersOfSoccerAndSumoInSight) {
+    for (const std::string scene : {"Soccer", "Sumo"}) {
+        for (const glm::ivec2 portrait : screen_shapes) {
+            Game game({.portrait_size = portrait});
+            saved::PlayerNumers = 4;
+            game.load(scene);
+            const auto& controller = *host::Ref<GameController>{host::find_first<GameController>()};
+            const auto& countdown = controller.TimerAnimation->get<host::Label>();
+            std::set<std::string> covered;
+            for (int frame = 0; frame < 90; ++frame) {
+                game.run_frames(1);
+                if (!countdown.object().active() || countdown.colour.a < 0.3f)
+                    continue;
+                for (const Colour colour : all_colours) {
+                    const Object& player = *host::find_object(player_name(colour));
+                    const Vec2 feet = host::Camera::main->to_screen(player.position());
+                    const Vec2 head = host::Camera::main->to_screen(player.position() + host::Vec3{0, 1, 0});
+                    const Area body{glm::min(feet, head) - Vec2{12, 0}, glm::max(feet, head) + Vec2{12, 0}};
+                    if (overlap(ink_of(countdown), body))
+                        covered.insert(fmt::format("{}x{} {}", portrait.y, portrait.x, player.name));
+                }
+            }
+            EXPECT_THAT(covered, testing::IsEmpty()) << scene;
+        }
+    }
+}
+
 TEST(PartyGameOver, FourWinnersLeaveTheCountsAndTheClockInSight) {
     for (const glm::ivec2 portrait : screen_shapes) {
         Game game({.portrait_size = portrait});

@@ -118,8 +118,20 @@ void Midpoint::on_step() {
 }
 
 void Hover::on_late_frame() {
-    if (over)
-        object().set_position(over->drawn_position() + Vec3{0, height, 0});
+    if (!over)
+        return;
+    Vec3 at = over->drawn_position() + Vec3{0, height, 0};
+    if (const Camera* camera = Camera::main.get()) {
+        const float view_top = camera->object().drawn_position().y +
+                               half_view(*camera, camera->orthographic_size).y * (1 - 2 * plates_band);
+        // Pushed down over its fighter's head, it slides aside towards the middle of the view, clear of it.
+        const float pushed = at.y - (view_top - half_height);
+        if (pushed > 0) {
+            const float inwards = at.x > camera->object().drawn_position().x ? -1.0f : 1.0f;
+            at += Vec3{inwards * std::min(pushed * 1.5f, aside), -pushed, 0};
+        }
+    }
+    object().set_position(at);
 }
 
 }  // namespace duel

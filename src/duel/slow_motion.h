@@ -50,6 +50,9 @@ public:
     void on_step() override;
 };
 
+/// The part of the view's height kept free at the top, for the score plates.
+inline constexpr float plates_band = 0.15f;
+
 /// Half the width and height that an orthographic camera shows at that size.
 host::Vec2 half_view(const host::Camera& camera, float orthographic_size);
 
@@ -62,10 +65,10 @@ public:
     std::array<host::Ref<host::Object>, 2> bodies;
     float BaseSize = 3.6f;
     float LargestSize = 8;
-    float TopClear = 0.15f;  ///< part of the view's height kept free at the top, for the plates
-    float Headroom = 1.5f;   ///< from a body's centre to the top of its name tag
-    float SideRoom = 1;      ///< from a body's centre to the view's side
-    float Lead = 0.25f;      ///< seconds ahead that it looks along a body's flight
+    float TopClear = plates_band;
+    float Headroom = 1.5f;  ///< from a body's centre to the top of its name tag
+    float SideRoom = 1;     ///< from a body's centre to the view's side
+    float Lead = 0.25f;     ///< seconds ahead that it looks along a body's flight
 
     void on_step() override;
 
@@ -75,11 +78,15 @@ private:
     std::optional<float> written_;  ///< the size it asked for last
 };
 
-/// Keeps its object upright at a height above another: a name tag over a tumbling fighter.
+/// Keeps its object upright at a height above another: a name tag over a tumbling fighter. It never rises
+/// into the band of the main camera's view that `plates_band` keeps for the plates, where a close-up on
+/// the other fighter would put it: there it sits just below them, moved aside off the fighter's head.
 class Hover : public host::Component {
 public:
     host::Ref<host::Object> over;
     float height = 1;
+    float half_height = 0.2f;  ///< of what it holds
+    float aside = 0.75f;       ///< the furthest it moves across, off the head below it
 
     void on_late_frame() override;
 };

@@ -107,12 +107,16 @@ private:
     float height_;
 };
 
-/// Hides another object for as long as its own is shown.
+/// Hides another object for as long as its own is shown, also where something else shows it meanwhile.
 class InPlaceOf : public host::Component {
 public:
     explicit InPlaceOf(host::Object& other) : other_(other) {}
 
     void on_enable() override { other_->hide(); }
+    void on_late_frame() override {
+        if (other_ && other_->active_self())
+            other_->hide();
+    }
     void on_disable() override {
         if (other_)
             other_->show();

@@ -51,8 +51,8 @@ kit::Place in_corner(Colour colour, Vec2 inset) {
     return {-corner_of(colour) * inset, (corner_of(colour) + 1.0f) / 2.0f};
 }
 
-Object& add_countdown(Object& canvas, const kit::Place& place) {
-    Label& label = kit::add_label(canvas, "TimerAnimation", "", kit::outlined(150), place);
+Object& add_countdown(Object& canvas, const kit::Place& place, float size) {
+    Label& label = kit::add_label(canvas, "TimerAnimation", "", kit::outlined(size), place);
     label.detail = 1;
     const auto word = [&label](const char* text, Rgba colour, float leaves_at) {
         return [=, &label](float phase) {
@@ -156,7 +156,7 @@ Object& add_hud(GameController& controller, const MatchDef& def) {
     Object& canvas = add_canvas();
     Object& hud = kit::add_page(canvas, "Hud");
     add_hint(canvas, def.hint);
-    controller.TimerAnimation = add_countdown(canvas, def.countdown);
+    controller.TimerAnimation = add_countdown(canvas, def.countdown, def.countdown_size);
     Object& results = kit::add_page(canvas, "Results");
     Button& menu = kit::add_button(
         canvas, "MainMenuButton",
@@ -204,6 +204,29 @@ Label& add_score(Object& hud, Colour colour, Art icon) {
 void add_scores(Object& hud, TimedGameController& controller, Art icon) {
     for (const Colour colour : all_colours)
         controller.ColorText[colour] = add_score(hud, colour, icon);
+}
+
+bool under_hud(Object& hud, Area world, float margin) {
+    const Camera& camera = find_object("Main Camera")->get<Camera>();
+    const Vec2 corner_a = screen_to_canvas(camera.to_screen(Vec3{world.low, 0}));
+    const Vec2 corner_b = screen_to_canvas(camera.to_screen(Vec3{world.high, 0}));
+    const Area seen{glm::min(corner_a, corner_b), glm::max(corner_a, corner_b)};
+    const Vec2 screen = canvas_size();
+    std::vector<Object*> pieces = hud.children();
+    if (Object* canvas = hud.parent())
+        pieces.insert(pieces.end(), canvas->children().begin(), canvas->children().end());
+    for (const Object* piece : pieces) {
+        const Rect* rect = piece->find<Rect>();
+        if (!rect || rect->size().x >= screen.x / 2 || rect->size().y >= screen.y / 2)
+            continue;  // a page or a banner across the screen, not a piece at its side
+        const Area on_screen = screen_area_of(*piece);
+        const Area at{screen_to_canvas(on_screen.low), screen_to_canvas(on_screen.high)};
+        const Vec2 low = glm::min(at.low, at.high) - margin;
+        const Vec2 high = glm::max(at.low, at.high) + margin;
+        if (seen.low.x < high.x && seen.high.x > low.x && seen.low.y < high.y && seen.high.y > low.y)
+            return true;
+    }
+    return false;
 }
 
 void add_sticks(Object& hud, GameController& controller) {

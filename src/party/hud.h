@@ -19,7 +19,8 @@ host::Camera& add_party_camera();
 struct MatchDef {
     std::string_view hint;  ///< how it is played, in one line
     host::Clip tune;
-    kit::Place countdown;  ///< somewhere else than the middle where the pieces start there
+    kit::Place countdown;        ///< somewhere else than the middle where the pieces start there
+    float countdown_size = 150;  ///< smaller where the pieces leave it little room
 };
 
 /// The part of the canvas that is a game's own. The countdown and the banners lie over it.
@@ -61,6 +62,11 @@ void add_sticks(host::Object& hud, GameController& controller);
 /// `operation` names the control: "PressButton" gives "PressButton_Red".
 host::Button& add_seat_button(host::Object& hud, GameController& controller, Colour colour,
                               std::string_view operation, host::Art icon = {});
+
+/// Whether a box of the world, as the screen is now, lies partly under a piece of the HUD or beside it
+/// on the canvas (a seat's control, count or gauge, the home button), `margin` canvas units round each:
+/// scenery placed where this is false stays in sight.
+bool under_hud(host::Object& hud, host::Area world, float margin = 12);
 
 /// A marker over a human's piece for the first seconds, so that each player finds their own.
 void add_you_marker(host::Object& player, Colour colour, float height);

@@ -55,6 +55,34 @@ public:
     void on_frame() override { to->set_text(from->text()); }
 };
 
+/// Closes a panel up over one of its rows while that row is hidden: the panel loses the row's band, and
+/// what lies above and below it draws together. The rows are told apart by where they stand: the heading,
+/// anchored to the panel's top, follows the panel's edge by itself.
+class ClosesUpWithout : public Component {
+public:
+    Ref<Object> row;
+    float band = 0;
+
+    void on_frame() override {
+        const bool closed = !row->active_self();
+        if (closed == closed_)
+            return;
+        Rect& rect = object().get<Rect>();
+        const float change = closed ? band : -band;
+        rect.set_size(rect.size() - Vec2{0, change});
+        for (Object* child : object().children()) {
+            if (child == row.get() || child->find<Rect>() == nullptr || child->name == "Heading")
+                continue;
+            const float above = child->local_position().y > row->local_position().y ? 1.0f : -1.0f;
+            child->set_local_position(child->local_position() - Vec3{0, above * change / 2, 0});
+        }
+        closed_ = closed;
+    }
+
+private:
+    bool closed_ = false;
+};
+
 /// What the scene's parts hand each other while it is built.
 struct Level {
     LevelManager& manager;
@@ -374,6 +402,9 @@ Panels add_panels(Level& level) {
         {{0, -50}});
     triple.on_click(manager, &LevelManager::ThreeCoins);
     manager.VideoThree = triple.object();
+    ClosesUpWithout& close_up = complete.panel.add<ClosesUpWithout>();
+    close_up.row = triple.object();
+    close_up.band = 115;
     kit::add_button(complete.panel, "Next", {.text = "下一关", .icon = "kit/icons/next", .size = {420, 104}},
                     {{0, -165}})
         .on_click(manager, &LevelManager::Next);

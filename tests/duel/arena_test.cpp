@@ -166,6 +166,12 @@ TEST(ArenaCamera, ClosesInToSizeThreeAfterARoundAndKeepsTheFallInView) {
     const float fallen = camera.to_screen(root.child(0).position()).x;
     EXPECT_GT(fallen, 0);
     EXPECT_LT(fallen, host::screen::size().x);
+    const float plates = host::screen::size().y * 0.86f;
+    for (const host::Object* fighter : {&test::the<VoPlayerController>().object(), &root}) {
+        const host::Object& tag = *host::find_object(fighter->name + "Tag");
+        EXPECT_LT(camera.to_screen(tag.position()).y, plates)
+            << fighter->name << "'s tag lies under the plates";
+    }
     EXPECT_TRUE(lawn.wait_until(0.5, [&] { return host::scene_name() != arena; }));
 }
 

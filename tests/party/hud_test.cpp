@@ -26,30 +26,58 @@ Area ink_of(const host::Label& label) {
     return {host::canvas_to_screen(area.low), host::canvas_to_screen(area.high)};
 }
 
+/// Plays a scene with four humans through its countdown, calling `look` with the countdown's ink on each
+/// frame that shows it plainly.
+void through_countdown(const std::string& scene, glm::ivec2 portrait, const std::function<void(Area)>& look) {
+    Game game({.portrait_size = portrait});
+    saved::PlayerNumers = 4;
+    game.load(scene);
+    const auto& controller = *host::Ref<GameController>{host::find_first<GameController>()};
+    const auto& countdown = controller.TimerAnimation->get<host::Label>();
+    for (int frame = 0; frame < 120; ++frame) {
+        game.run_frames(1);
+        if (countdown.object().active() && countdown.colour.a >= 0.3f)
+            look(ink_of(countdown));
+    }
+}
+
 TEST(PartyCountdown, LeavesEveryPlayersMarkerInSight) {
     std::vector<std::string> scenes = single_scene_games;
     for (const auto* maps : {&run_maps, &race_maps, &tank_maps, &team_games})
         scenes.push_back(maps->front());
     for (const std::string& scene : scenes) {
-        Game game;
-        saved::PlayerNumers = 4;
-        game.load(scene);
-        const auto& controller = *host::Ref<GameController>{host::find_first<GameController>()};
-        const auto& countdown = controller.TimerAnimation->get<host::Label>();
         std::set<std::string> hidden;
-        for (int frame = 0; frame < 120; ++frame) {
-            game.run_frames(1);
-            if (!countdown.object().active() || countdown.colour.a < 0.3f)
-                continue;
+        through_countdown(scene, screen_shapes.front(), [&hidden](Area ink) {
             host::for_each_active([&](Object& bubble) {
                 if (bubble.name != "Bubble")
                     return;
                 const Vec2 at = host::Camera::main->to_screen(bubble.position());
-                if (overlap(ink_of(countdown), Area::around(at, Vec2{24})))  // the middle of the bubble
+                if (overlap(ink, Area::around(at, Vec2{24})))  // the middle of the bubble
                     hidden.insert(bubble.path());
             });
-        }
+        });
         EXPECT_THAT(hidden, testing::IsEmpty()) << scene;
+    }
+}
+
+// Where all four stand low on the field the countdown sits lower still: clear of their bodies too, from the
+// feet to the marker.
+TEST(PartyCountdown, LeavesTheFourPlayersOfSoccerAndSumoInSight) {
+    for (const std::string scene : {"Soccer", "Sumo"}) {
+        for (const glm::ivec2 portrait : screen_shapes) {
+            std::set<std::string> covered;
+            through_countdown(scene, portrait, [&](Area ink) {
+                for (const Colour colour : all_colours) {
+                    const Object& player = *host::find_object(player_name(colour));
+                    const Vec2 feet = host::Camera::main->to_screen(player.position());
+                    const Vec2 head = host::Camera::main->to_screen(player.position() + host::Vec3{0, 1, 0});
+                    const Area body{glm::min(feet, head) - Vec2{12, 0}, glm::max(feet, head) + Vec2{12, 0}};
+                    if (overlap(ink, body))
+                        covered.insert(fmt::format("{}x{} {}", portrait.y, portrait.x, player.name));
+                }
+            });
+            EXPECT_THAT(covered, testing::IsEmpty()) << scene;
+        }
     }
 }
 

@@ -233,6 +233,21 @@ TEST(RunnerMenu, TheGiftTimerIsTheHubs) {
     EXPECT_EQ(store().get_int("COINS"), hub_coins);
 }
 
+TEST(RunnerMenu, TheGiftOpenedOverTheLevelSelectLeavesTheRiderHiddenTillTheLevelsClose) {
+    test::Game game;
+    open_menu(game);
+    game.tap("SelectCharachter");
+    ASSERT_FALSE(shown("ModeCharacter")) << "the levels hide the rider";
+    game.tap("GrabDailyReward");
+    ASSERT_TRUE(game.wait_until(10, [] { return test::can_tap("Close"); }));
+    game.tap("Close");
+    game.run_frames(1);
+    EXPECT_FALSE(shown("RewardUI"));
+    EXPECT_FALSE(shown("ModeCharacter")) << "closing the popup brought the rider back over the levels";
+    game.tap("backfromlevelselection");
+    EXPECT_TRUE(shown("ModeCharacter"));
+}
+
 TEST(RunnerMenu, TheBackKeyLeavesFromTheShopButNotFromTheLevelSelect) {
     test::Game game({.offers = {.ui_type = 2}});
     open_menu(game);

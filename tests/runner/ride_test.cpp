@@ -182,6 +182,29 @@ TEST(RunnerRide, AHeartHelpsOnlyWhenAHeartIsMissing) {
     EXPECT_THAT(game.take_sounds(), testing::Contains("runner/heart"));
 }
 
+TEST(RunnerRide, TheFinishPanelClosesUpOverTheVideoButtonWhenNoVideoIsOffered) {
+    for (const bool videos : {false, true}) {
+        test::Game game({.offers = {.videos = videos}});
+        mainmenumanager::levelnum = 1;
+        game.load("dummy");
+        game.pilot(120);
+        ASSERT_TRUE(LevelComplete::instance->LevelCompletePannal->active());
+        game.run_frames(1);
+        Object& panel = *find_object("LevelComplete")->find_child("Panel");
+        const auto y_of = [&panel](std::string_view name) {
+            return panel.find_child(name)->local_position().y;
+        };
+        EXPECT_EQ(panel.find_child("ThreeCoins")->active(), videos);
+        // The coins earned and the next button are a row apart, or two with the video button between.
+        const float rows = (y_of("Earned") - y_of("Next")) / panel.find_child("Next")->get<Rect>().size().y;
+        EXPECT_NEAR(rows, videos ? 2.3f : 1.2f, 0.2f) << videos;
+        const float bottom = -panel.get<Rect>().size().y / 2;
+        EXPECT_GT(y_of("Home") - bottom, 40)
+            << "the panel's bottom keeps below its lowest buttons, " << videos;
+        EXPECT_LT(y_of("Home") - bottom, 100) << videos;
+    }
+}
+
 TEST(RunnerRide, FinishingPaysOnceAndEachWatchedVideoPaysTwiceTheRunAgain) {
     test::Game game({.offers = {.videos = true}});
     store().set_int("unlockstatus", 5);

@@ -252,6 +252,7 @@ void add_health_line(party::Match<NinjaGameController>& match, NinjaScript& ninj
 constexpr float ring_radius = 4.5f;  ///< to the inside of the wall
 constexpr int ring_pieces = 16;
 constexpr float wall_depth = 1.2f;
+constexpr float corner_prop_x = 5.9f;             ///< of the props in the corners beside the ring
 const std::array spiked_bearings{45.0f, 135.0f};  ///< degrees
 constexpr int pads = 8;                           ///< all round the ring, each across two pieces of wall
 constexpr float pad_spread = 180.0f / pads;       ///< degrees to each side of a bearing
@@ -370,6 +371,12 @@ void add_dojo(NinjaGameController& controller) {
         kit::add_sprite(beside, "Lantern", "ninja/lantern", {0, 3.4f}, 1.6f,
                         kit::above(kit::layer::distance));
         kit::add_sprite(beside, "Bamboo", "ninja/bamboo", {0, -0.6f}, 4.4f, kit::above(kit::layer::distance));
+        // In the corners that the ring leaves, between it and the seats' sticks and plates: in sight on
+        // every shape, also where the strip beside is too narrow to show.
+        kit::add_sprite(back, "CornerLantern", "ninja/lantern", {side * corner_prop_x, 4.25f}, 1.25f,
+                        kit::above(kit::layer::distance));
+        kit::add_sprite(back, "CornerBamboo", "ninja/bamboo", {side * corner_prop_x, -4.1f}, 2.6f,
+                        kit::above(kit::layer::distance));
     }
     Object& arena = add_object("Arena");
     // The mat: an opaque disc behind the fighters, with rings painted on.

@@ -212,9 +212,10 @@ void add_scoreboard(Object& hud, SoccerGameController& controller) {
 }
 
 void build() {
-    // The countdown low on the pitch, under the markers of the four who stand round the centre circle.
+    // The countdown low on the pitch, below the feet of the four who stand round the centre circle and
+    // above the hint.
     const auto match = party::add_match<SoccerGameController>(
-        {"红黄队对蓝绿队，用摇杆带球，先进三球获胜", "soccer/tune", {{0, -150}}});
+        {"红黄队对蓝绿队，用摇杆带球，先进三球获胜", "soccer/tune", {{0, -222}}, 110});
     SoccerGameController& controller = match.controller;
     // The pitch sits a little low, so that the scoreboard along the top of the screen stays off it.
     controller.object().move(Vec3{0, 0.2f, 0});

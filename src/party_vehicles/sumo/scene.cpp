@@ -165,9 +165,10 @@ SumoPlayer& add_wrestler(Colour colour) {
 }
 
 void build() {
-    // The countdown low on the floe, under the markers of the four who stand round its middle.
+    // The countdown low on the floe, below the feet of the four who stand round its middle, and over the
+    // rim rather than the hint.
     const auto match = party::add_match<SumoGameController>(
-        {"松开按键原地转圈，按住向前冲，把对手撞下浮冰", "sumo/tune", {{0, -150}}});
+        {"松开按键原地转圈，按住向前冲，把对手撞下浮冰", "sumo/tune", {{0, -222}}, 110});
     add_water();
     add_horizon();
     physics2d::ignore_layers(horizon_layer, default_layer);

@@ -43,25 +43,6 @@ void add_rim(Object& arena, const TankMap& map) {
     kit::add_border(arena, map.size, map.theme->name == "factory" ? kit::grey : kit::snow);
 }
 
-void add_decor(Object& ground, const TankMap& map) {
-    Dice looks{static_cast<std::uint32_t>(std::hash<std::string>{}(map.scene))};
-    std::vector<Art> arts;
-    for (const std::string_view name : map.theme->decor)
-        arts.emplace_back(name == "palm" || name == "bush" ? fmt::format("kit/{}", name)
-                                                           : fmt::format("tanks/{}", name));
-    const Vec2 inner = map.size / 2.0f + 0.9f;
-    const Vec2 outer = party::ground_size / 2.0f - 0.3f;
-    for (int tries = 0, placed = 0; placed < 34 && tries < 400; ++tries) {
-        const Vec2 at{looks.range(-outer.x, outer.x), looks.range(-outer.y, outer.y)};
-        if (std::abs(at.x) < inner.x && std::abs(at.y) < inner.y)
-            continue;
-        const Art art = looks.pick(arts);
-        const float height = art.name() == "kit/palm" ? looks.range(1.6f, 2.1f) : looks.range(0.8f, 1.2f);
-        kit::add_prop(ground, art, at, height);
-        ++placed;
-    }
-}
-
 void add_turret(Object& arena, const TurretPlace& place, const TankMap& map, int number) {
     Object& object = arena.add_child(fmt::format("Turret{}", number), place.spot.at);
     object.set_local_angle(place.spot.angle);
@@ -109,7 +90,6 @@ Object& add_floor_mark(const std::string& name, Art art, Vec2 at, float size) {
 void add_arena(const TankMap& map) {
     Object& ground = add_object("Ground");
     kit::add_floor(ground, art_of(map, "ground"), party::ground_size, 2, kit::layer::distance);
-    add_decor(ground, map);
 
     Object& arena = add_object("Arena");
     kit::add_floor(arena, art_of(map, "floor"), map.size, 1.6f);
@@ -122,6 +102,28 @@ void add_arena(const TankMap& map) {
         add_turret(arena, map.turrets[i], map, static_cast<int>(i) + 1);
     for (size_t i = 0; i < map.movers.size(); ++i)
         add_mover(arena, map.movers[i], static_cast<int>(i) + 1);
+}
+
+void add_decor(const TankMap& map, Object& hud) {
+    Object& ground = *find_object("Ground");
+    Dice looks{static_cast<std::uint32_t>(std::hash<std::string>{}(map.scene))};
+    std::vector<Art> arts;
+    for (const std::string_view name : map.theme->decor)
+        arts.emplace_back(name == "palm" || name == "bush" ? fmt::format("kit/{}", name)
+                                                           : fmt::format("tanks/{}", name));
+    const Vec2 inner = map.size / 2.0f + 0.9f;
+    const Vec2 outer = party::ground_size / 2.0f - 0.3f;
+    for (int tries = 0, placed = 0; placed < 34 && tries < 400; ++tries) {
+        const Vec2 at{looks.range(-outer.x, outer.x), looks.range(-outer.y, outer.y)};
+        if (std::abs(at.x) < inner.x && std::abs(at.y) < inner.y)
+            continue;
+        const Art art = looks.pick(arts);
+        const float height = art.name() == "kit/palm" ? looks.range(1.6f, 2.1f) : looks.range(0.8f, 1.2f);
+        if (party::under_hud(hud, Area::around(at + Vec2{0, height / 2}, Vec2{height})))
+            continue;
+        kit::add_prop(ground, art, at, height);
+        ++placed;
+    }
 }
 
 }  // namespace party_vehicles

@@ -252,11 +252,13 @@ std::array<Ref<Object>, TankScript::magazine_size> add_magazine(Object& hud, par
                        .object()
                        .parent();
     row.set_active(party::Seating::from_store().is_seated(colour));
+    // Each round over its slot, which shows once the round is fired, so that an empty magazine reads as one.
     std::array<Ref<Object>, TankScript::magazine_size> shells;
-    for (int i = 0; i < TankScript::magazine_size; ++i)
-        shells[i] =
-            kit::add_image(row, fmt::format("Shell{}", i + 1), "tanks/shell", 38, {{(i - 2) * 23.0f, 0}})
-                .object();
+    for (int i = 0; i < TankScript::magazine_size; ++i) {
+        const kit::Place place{{(i - 2) * 23.0f, 0}};
+        kit::add_image(row, fmt::format("Slot{}", i + 1), "tanks/shell_slot", 38, place);
+        shells[i] = kit::add_image(row, fmt::format("Shell{}", i + 1), "tanks/shell", 38, place).object();
+    }
     return shells;
 }
 

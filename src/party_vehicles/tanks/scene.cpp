@@ -89,6 +89,7 @@ void build_classic(const TankMap& map) {
     add_arena(map);
     add_plane_route(match.controller, map);
     add_corner_tanks(match.controller, match.hud, map);
+    add_decor(map, match.hud);
 }
 
 Object& add_spawn_light(const std::string& name, Spot spot) {
@@ -118,6 +119,7 @@ void build_deathmatch(const TankMap& map) {
             add_spawn_light(fmt::format("SpawnLight{}", slot + 1), map.spawns[slot]);
     }
     add_corner_tanks(controller, match.hud, map);
+    add_decor(map, match.hud);
 }
 
 struct FlagSeat {
@@ -237,6 +239,7 @@ void build_flag(const TankMap& map) {
             bot.magazine = controller.Player[*colour]->get<TankScript>().Bullet;
         controller.AIPlayer[i] = add_tank(bot).object();
     }
+    add_decor(map, match.hud);
 }
 
 void build(const TankMap& map) {

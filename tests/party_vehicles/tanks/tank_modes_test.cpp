@@ -20,6 +20,37 @@ struct Seats {
 constexpr std::array every_seating{Seats{1, true}, Seats{2, true},  Seats{2, false},
                                    Seats{3, true}, Seats{3, false}, Seats{4, false}};
 
+TEST(TankMaps, ThePropsRoundTheArenaLeaveTheSeatsMagazinesAndButtonsInSight) {
+    for (const glm::ivec2 portrait : test::screen_shapes) {
+        for (const std::string& scene : party::tank_maps) {
+            test::Game game({.portrait_size = portrait});
+            party::saved::PlayerNumers = 4;
+            game.load(scene);
+            const Camera& camera = main_camera().get<Camera>();
+            std::vector<std::pair<std::string, Area>> pieces;
+            for (const party::Colour colour : party::all_colours) {
+                for (const std::string name : {"Magazine", "PlayerButton_"}) {
+                    const Object* piece = find_object(name + party::name_of(colour));
+                    ASSERT_NE(piece, nullptr) << name << party::name_of(colour);
+                    const Area area = screen_area_of(*piece);
+                    pieces.emplace_back(piece->name,
+                                        Area{glm::min(area.low, area.high), glm::max(area.low, area.high)});
+                }
+            }
+            for (const Object* prop : find_object("Ground")->children()) {
+                const Sprite* sprite = prop->find<Sprite>();
+                if (prop->name != "Prop" || !sprite)
+                    continue;
+                // The middle of the prop: the foot is a tenth of the way up.
+                const Vec2 middle = camera.to_screen(prop->position() + Vec3{0, sprite->size.y * 0.4f, 0});
+                for (const auto& [name, area] : pieces)
+                    EXPECT_FALSE(area.contains(middle)) << scene << " at " << portrait.y << "x" << portrait.x
+                                                        << ": a " << sprite->art.name() << " under " << name;
+            }
+        }
+    }
+}
+
 TEST(TankModes, DeathmatchAndFlagMapsEndUnderEverySeating) {
     std::vector<std::string> maps = party::deathmatch_maps;
     maps.insert(maps.end(), party::team_games.begin() + 1, party::team_games.end());

@@ -19,6 +19,8 @@ namespace {
 constexpr float outline = 0.035f;
 constexpr int first_team_layer =
     first_game_layer;  ///< a layer for each team, so that sensors see only rivals
+constexpr int wall_layer = first_team_layer + 4;
+constexpr int machine_layer = first_team_layer + 5;  ///< the pads and the mace, moved by the rules
 constexpr float sensor_radius = 30;
 constexpr float human_push = 26;   ///< force at full stick
 constexpr float bot_push = 6;      ///< force per unit of the target's distance from the middle
@@ -265,6 +267,7 @@ Object& add_pad(Object& arena, std::string name, float bearing, float phase, flo
                 NinjaGameController& controller) {
     Object& pad = arena.add_child(std::move(name), xyz(direction(bearing) * (ring_radius - 0.05f)));
     pad.set_local_angle(bearing);
+    pad.layer = machine_layer;
     pad.add<Body3D>(Body3DDef{.kinematic = true});
     Piston& piston = pad.add<Piston>();
     piston.stroke = xyz(direction(bearing) * -stroke);
@@ -317,6 +320,7 @@ void add_ring(Object& arena, NinjaGameController& controller) {
         const Vec2 at = direction(bearing) * (ring_radius + wall_depth / 2);
         Object& piece = arena.add_child("Wall", xyz(at));
         piece.set_local_angle(bearing);
+        piece.layer = wall_layer;
         piece.add<Collider3D>(Cuboid{{wall_depth, piece_length, 1.2f}});
         wall.place(compose(xyz(at), around_z(bearing)))
             .paint(i % 2 ? rgb(0xc4834a) : rgb(0xb3743f))
@@ -352,6 +356,7 @@ void add_mace(Object& arena, NinjaGameController& controller) {
               kit::white);
     Object& ball = pivot.add_child("Mace", Vec3{0, -mace_arm, 0});
     ball.tag = "Hazard";
+    ball.layer = machine_layer;
     ball.add<Collider3D>(Sphere{0.45f});
     MeshBuilder spiked;
     spiked.paint(rgb(0x5b5f78)).sphere({}, Vec3{0.42f}, 10).paint(rgb(0xdcd6ea));
@@ -433,6 +438,10 @@ void build() {
     // A ragdoll's parts and sword never push one another.
     for (const Colour colour : party::all_colours)
         physics3d::ignore_layers(layer_of(colour), layer_of(colour));
+    // Nor do the wall and what the rules move round it: such pairs would be tested every step for
+    // nothing.
+    physics3d::ignore_layers(machine_layer, wall_layer);
+    physics3d::ignore_layers(machine_layer, machine_layer);
     for (const Colour colour : party::all_colours) {
         NinjaScript& ninja = add_fighter(match.controller, colour);
         add_health_line(match, ninja, colour);

@@ -21,6 +21,8 @@ constexpr int first_team_layer =
     first_game_layer;  ///< a layer for each team, so that sensors see only rivals
 constexpr int wall_layer = first_team_layer + 4;
 constexpr int machine_layer = first_team_layer + 5;  ///< the pads and the mace, moved by the rules
+constexpr int box_layer = first_team_layer + 6;
+constexpr int hand_layer = first_team_layer + 7;  ///< meets the rocket boxes alone
 constexpr float sensor_radius = 30;
 constexpr float human_push = 26;   ///< force at full stick
 constexpr float bot_push = 6;      ///< force per unit of the target's distance from the middle
@@ -203,6 +205,7 @@ NinjaScript& add_fighter(NinjaGameController& controller, Colour colour) {
         woosh.StarPrefab = kit::effects::sparkle(0.7f, kit::yellow.base);
         ninja.WeaponObject.push_back(sword);
         Object& hand = arm.object.add_child("Hand", Vec3{0, -0.36f, 0});
+        hand.layer = hand_layer;
         hand.add<Collider3D>(Sphere{0.3f}, as_trigger);
         ChildScript& pick_up = hand.add<ChildScript>();
         pick_up.RocketPrefabPrefab = shurikens();
@@ -394,6 +397,7 @@ void add_dojo(NinjaGameController& controller) {
 Template rocket_box() {
     return {"RocketBox", [](Object& box) {
                 box.tag = "Box";
+                box.layer = box_layer;
                 box.add<Collider3D>(Sphere{0.45f}, as_trigger);
                 BoxLifeTime& expiry = box.add<BoxLifeTime>();
                 expiry.LifeTime = box_life;
@@ -442,6 +446,10 @@ void build() {
     // nothing.
     physics3d::ignore_layers(machine_layer, wall_layer);
     physics3d::ignore_layers(machine_layer, machine_layer);
+    for (int layer = 0; layer < std::numeric_limits<LayerMask>::digits; ++layer) {
+        if (layer != box_layer)
+            physics3d::ignore_layers(hand_layer, layer);
+    }
     for (const Colour colour : party::all_colours) {
         NinjaScript& ninja = add_fighter(match.controller, colour);
         add_health_line(match, ninja, colour);

@@ -180,6 +180,29 @@ TEST(Physics3D, KinematicBodiesReportTriggersAndContactsWithEachOtherAndStatics)
     EXPECT_EQ(events_of("Gate2").triggers, 1) << "and not static trigger against static trigger";
 }
 
+TEST(Physics3D, ASphereQueryFindsWhatOverlapsItOnTheAskedLayersWhereItIsNow) {
+    Fixture game{[] {
+        add_object("Inside", Vec3{1, 0, 0}).add<Collider3D>(Cuboid{});
+        add_object("Edge", Vec3{5.3f, 0, 0}).add<Collider3D>(Sphere{});
+        // its box reaches into the sphere, its shape does not
+        add_object("Beyond", Vec3{4.5f, 4.5f, 0}).add<Collider3D>(Sphere{.radius = 1});
+        Object& masked = add_object("Masked");
+        masked.layer = first_game_layer;
+        masked.add<Collider3D>(Sphere{});
+        add_object("Trigger", Vec3{0, -3, 0}).add<Collider3D>(Cuboid{}, Surface{.trigger = true});
+        Object& moved = add_object("Moved", Vec3{20, 0, 0});
+        moved.add<Body3D>(Body3DDef{.use_gravity = false});
+        moved.add<Collider3D>(Pill{});
+    }};
+    game.wait(0.1);
+    find_object("Moved")->set_position({0, 2, 0});
+    std::vector<std::string> found;
+    for (const Collider3D* collider :
+         physics3d::overlap_sphere({}, 5, all_layers & ~layer_mask(first_game_layer)))
+        found.push_back(collider->object().name);
+    EXPECT_EQ(found, (std::vector<std::string>{"Inside", "Edge", "Trigger", "Moved"}));
+}
+
 TEST(Physics3D, DragScalesVelocityAndGravityPulls) {
     Fixture game{[] {
         Object& falling = add_object("Falling");

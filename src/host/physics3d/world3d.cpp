@@ -94,7 +94,11 @@ void World3D::simulate(float step) {
         note_touches(moving_space_.dispatcher);
         sync();
     }
-    probes.performDiscreteCollisionDetection();
+    // Every probe's box followed its object as it moved (`sync`), so that the boxes are not measured
+    // again here.
+    probes.computeOverlappingPairs();
+    probe_space_.dispatcher.dispatchAllCollisionPairs(probes.getPairCache(), probes.getDispatchInfo(),
+                                                      &probe_space_.dispatcher);
     note_touches(probe_space_.dispatcher);
 }
 
@@ -121,25 +125,52 @@ std::vector<Collider3D*> World3D::overlap_sphere(Vec3 centre, float radius, Laye
     query.setCollisionShape(&sphere);
     query.setWorldTransform(to_bullet(centre, {}));
 
-    struct Gather : btCollisionWorld::ContactResultCallback {
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            return mask &
-                   layer_mask(
-                       owner_of(*static_cast<btCollisionObject*>(proxy->m_clientObject)).object().layer);
-        }
-        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                                 const btCollisionObjectWrapper* b, int, int) override {
-            const btCollisionObject* hit =
-                (a->getCollisionObject()->getUserPointer() ? a : b)->getCollisionObject();
-            if (point.getDistance() <= 0)
-                found.push_back(collider_of(*hit, 0));
+    struct Touching : btCollisionWorld::ContactResultCallback {
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            found = found || point.getDistance() <= 0;
             return 0;
         }
+        bool found = false;
+    };
+    // A collider whose box lies wholly inside the sphere overlaps it without a closer test: a bot's
+    // sensor that reaches across the arena finds every rival that way.
+    struct Gather : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto& hit = *static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (!(mask & layer_mask(owner_of(hit).object().layer)))
+                return true;
+            if (!inside(proxy->m_aabbMin, proxy->m_aabbMax)) {
+                Touching touching;
+                world->contactPairTest(query, &hit, touching);
+                if (!touching.found)
+                    return true;
+            }
+            found.push_back(collider_of(hit, 0));
+            return true;
+        }
+        bool inside(const btVector3& low, const btVector3& high) const {
+            // the corner farthest from the centre
+            const btVector3 far{std::max(centre.x() - low.x(), high.x() - centre.x()),
+                                std::max(centre.y() - low.y(), high.y() - centre.y()),
+                                std::max(centre.z() - low.z(), high.z() - centre.z())};
+            return far.length2() <= radius * radius;
+        }
+        btCollisionWorld* world = nullptr;
+        btCollisionObject* query = nullptr;
+        btVector3 centre;
+        float radius = 0;
         LayerMask mask = 0;
         std::vector<Collider3D*> found;
     } gather;
+    gather.world = &probes;
+    gather.query = &query;
+    gather.centre = to_bullet(centre);
+    gather.radius = radius;
     gather.mask = mask;
-    probes.contactTest(&query, gather);
+    btVector3 low, high;
+    sphere.getAabb(query.getWorldTransform(), low, high);
+    probes.getBroadphase()->aabbTest(low, high, gather);
 
     std::ranges::sort(gather.found, {}, &Collider3D::serial);
     gather.found.erase(std::unique(gather.found.begin(), gather.found.end()), gather.found.end());

@@ -19,6 +19,10 @@ namespace {
 constexpr float outline = 0.035f;
 constexpr int first_team_layer =
     first_game_layer;  ///< a layer for each team, so that sensors see only rivals
+constexpr int wall_layer = first_team_layer + 4;
+constexpr int machine_layer = first_team_layer + 5;  ///< the pads and the mace, moved by the rules
+constexpr int box_layer = first_team_layer + 6;
+constexpr int hand_layer = first_team_layer + 7;  ///< meets the rocket boxes alone
 constexpr float sensor_radius = 30;
 constexpr float human_push = 26;   ///< force at full stick
 constexpr float bot_push = 6;      ///< force per unit of the target's distance from the middle
@@ -201,6 +205,7 @@ NinjaScript& add_fighter(NinjaGameController& controller, Colour colour) {
         woosh.StarPrefab = kit::effects::sparkle(0.7f, kit::yellow.base);
         ninja.WeaponObject.push_back(sword);
         Object& hand = arm.object.add_child("Hand", Vec3{0, -0.36f, 0});
+        hand.layer = hand_layer;
         hand.add<Collider3D>(Sphere{0.3f}, as_trigger);
         ChildScript& pick_up = hand.add<ChildScript>();
         pick_up.RocketPrefabPrefab = shurikens();
@@ -266,6 +271,7 @@ Object& add_pad(Object& arena, std::string name, float bearing, float phase, flo
                 NinjaGameController& controller) {
     Object& pad = arena.add_child(std::move(name), xyz(direction(bearing) * (ring_radius - 0.05f)));
     pad.set_local_angle(bearing);
+    pad.layer = machine_layer;
     pad.add<Body3D>(Body3DDef{.kinematic = true});
     Piston& piston = pad.add<Piston>();
     piston.stroke = xyz(direction(bearing) * -stroke);
@@ -318,6 +324,7 @@ void add_ring(Object& arena, NinjaGameController& controller) {
         const Vec2 at = direction(bearing) * (ring_radius + wall_depth / 2);
         Object& piece = arena.add_child("Wall", xyz(at));
         piece.set_local_angle(bearing);
+        piece.layer = wall_layer;
         piece.add<Collider3D>(Cuboid{{wall_depth, piece_length, 1.2f}});
         wall.place(compose(xyz(at), around_z(bearing)))
             .paint(i % 2 ? rgb(0xc4834a) : rgb(0xb3743f))
@@ -353,6 +360,7 @@ void add_mace(Object& arena, NinjaGameController& controller) {
               kit::white);
     Object& ball = pivot.add_child("Mace", Vec3{0, -mace_arm, 0});
     ball.tag = "Hazard";
+    ball.layer = machine_layer;
     ball.add<Collider3D>(Sphere{0.45f});
     MeshBuilder spiked;
     spiked.paint(rgb(0x5b5f78)).sphere({}, Vec3{0.42f}, 10).paint(rgb(0xdcd6ea));
@@ -396,6 +404,7 @@ void add_dojo(NinjaGameController& controller) {
 Template rocket_box() {
     return {"RocketBox", [](Object& box) {
                 box.tag = "Box";
+                box.layer = box_layer;
                 box.add<Collider3D>(Sphere{0.45f}, as_trigger);
                 BoxLifeTime& expiry = box.add<BoxLifeTime>();
                 expiry.LifeTime = box_life;
@@ -440,6 +449,14 @@ void build() {
     // A ragdoll's parts and sword never push one another.
     for (const Colour colour : party::all_colours)
         physics3d::ignore_layers(layer_of(colour), layer_of(colour));
+    // Nor do the wall and what the rules move round it: such pairs would be tested every step for
+    // nothing.
+    physics3d::ignore_layers(machine_layer, wall_layer);
+    physics3d::ignore_layers(machine_layer, machine_layer);
+    for (int layer = 0; layer < std::numeric_limits<LayerMask>::digits; ++layer) {
+        if (layer != box_layer)
+            physics3d::ignore_layers(hand_layer, layer);
+    }
     for (const Colour colour : party::all_colours) {
         NinjaScript& ninja = add_fighter(match.controller, colour);
         add_health_line(match, ninja, colour);

@@ -70,7 +70,10 @@ void DesktopActivity::ask(const Question& question) {
 void DesktopActivity::show_toast(const std::string& text) {
     show_overlay(toast_, "Toast", toast_order, [&](Object& canvas) {
         Label& label = kit::add_pill(canvas, "Pill", text, {640, 68}, {{0, 150}, anchor::bottom});
-        label.object().parent()->get<Rect>().set_size({std::min(label.width(), label.max_width) + 80, 68});
+        Object& pill = *label.object().parent();
+        pill.get<Rect>().set_size({std::min(label.width(), label.max_width) + 80, 68});
+        // A toast stands over buttons and their words: nothing of them may read through it.
+        pill.get<Sprite>().colour = kit::ink.with_alpha(0.95f);
         CanvasGroup& group = canvas.add<CanvasGroup>();
         tween::number(group, group.alpha, 0, 0.3f).delay(toast_seconds).real_time().on_complete([&canvas] {
             canvas.destroy();

@@ -25,8 +25,8 @@ constexpr float car_drag = 2.5f;
 // The bots' line: each waypoint leans into its bend, by the bend's sharpness over the road a little
 // behind and ahead, so that a bot takes the shorter inside way round without touching the kerb.
 constexpr float line_look = 2.5f;
-constexpr float line_lean = 0.5f;
-constexpr float line_most = 0.3f;
+constexpr float line_lean = 0.7f;
+constexpr float line_most = 0.45f;
 constexpr float car_drive = 8;
 
 void add_ground(const Track& track) {

@@ -221,9 +221,8 @@ bool under_hud(Object& hud, Area world, float margin) {
             continue;  // a page or a banner across the screen, not a piece at its side
         const Area on_screen = screen_area_of(*piece);
         const Area at{screen_to_canvas(on_screen.low), screen_to_canvas(on_screen.high)};
-        const Vec2 low = glm::min(at.low, at.high) - margin;
-        const Vec2 high = glm::max(at.low, at.high) + margin;
-        if (seen.low.x < high.x && seen.high.x > low.x && seen.low.y < high.y && seen.high.y > low.y)
+        const Area padded{glm::min(at.low, at.high) - margin, glm::max(at.low, at.high) + margin};
+        if (seen.overlaps(padded))
             return true;
     }
     return false;

@@ -14,10 +14,6 @@ using host::Area;
 using host::Object;
 using host::Vec2;
 
-bool overlap(const Area& a, const Area& b) {
-    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
-}
-
 /// Where a label's glyphs lie on the screen: about the inner four fifths of its line, as it is scaled now.
 Area ink_of(const host::Label& label) {
     const Vec2 scale = glm::abs(Vec2{label.object().scale()});
@@ -52,7 +48,7 @@ TEST(PartyCountdown, LeavesEveryPlayersMarkerInSight) {
                 if (bubble.name != "Bubble")
                     return;
                 const Vec2 at = host::Camera::main->to_screen(bubble.position());
-                if (overlap(ink, Area::around(at, Vec2{24})))  // the middle of the bubble
+                if (ink.overlaps(Area::around(at, Vec2{24})))  // the middle of the bubble
                     hidden.insert(bubble.path());
             });
         });
@@ -72,7 +68,7 @@ TEST(PartyCountdown, LeavesTheFourPlayersOfSoccerAndSumoInSight) {
                     const Vec2 feet = host::Camera::main->to_screen(player.position());
                     const Vec2 head = host::Camera::main->to_screen(player.position() + host::Vec3{0, 1, 0});
                     const Area body{glm::min(feet, head) - Vec2{12, 0}, glm::max(feet, head) + Vec2{12, 0}};
-                    if (overlap(ink, body))
+                    if (ink.overlaps(body))
                         covered.insert(fmt::format("{}x{} {}", portrait.y, portrait.x, player.name));
                 }
             });
@@ -93,14 +89,14 @@ TEST(PartyGameOver, FourWinnersLeaveTheCountsAndTheClockInSight) {
         game.wait(1);  // the banners have popped in
         const std::string shape = fmt::format("{}x{}", portrait.y, portrait.x);
         const Area clock = host::screen_area_of(*host::find_object("Clock"));
-        EXPECT_FALSE(overlap(host::screen_area_of(*host::find_object("Heading")), clock)) << shape;
+        EXPECT_FALSE(host::screen_area_of(*host::find_object("Heading")).overlaps(clock)) << shape;
         for (const Colour winner : all_colours) {
             ASSERT_TRUE(controller.WinObject[winner]->active()) << shape;
             const Area banner = host::screen_area_of(*controller.WinObject[winner]);
-            EXPECT_FALSE(overlap(banner, clock)) << shape;
+            EXPECT_FALSE(banner.overlaps(clock)) << shape;
             for (const Colour seat : all_colours) {
                 const Object& plate = *host::find_object("Score" + name_of(seat));
-                EXPECT_FALSE(overlap(banner, host::screen_area_of(plate)))
+                EXPECT_FALSE(banner.overlaps(host::screen_area_of(plate)))
                     << name_of(winner) << "'s banner on " << name_of(seat) << "'s count, " << shape;
             }
         }

@@ -116,10 +116,6 @@ Area screen_box(const Label& label) {
     return {centre - reach, centre + reach};
 }
 
-bool overlap(const Area& a, const Area& b) {
-    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
-}
-
 TEST(SlideRace, NoWordOverTheSlideReadsThroughTheRankFromTheCountdownOn) {
     for (const glm::ivec2 size : {glm::ivec2{720, 1280}, glm::ivec2{960, 1280}, glm::ivec2{720, 1680}}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
@@ -136,7 +132,7 @@ TEST(SlideRace, NoWordOverTheSlideReadsThroughTheRankFromTheCountdownOn) {
                     object.active() && word->colour.a > 0.05f && !word->text().empty() &&
                     glm::dot(object.position() - camera.object().position(), camera.object().forward()) > 0;
                 if (seen && !object.path().starts_with("Canvas/")) {
-                    EXPECT_FALSE(overlap(screen_box(*word), screen_box(rank)))
+                    EXPECT_FALSE(screen_box(*word).overlaps(screen_box(rank)))
                         << object.path() << " " << word->text() << " at frame " << frame;
                 }
             }

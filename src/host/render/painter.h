@@ -22,6 +22,10 @@ struct Area {
     /// The point at these fractions of the width and the height.
     Vec2 at(Vec2 fraction) const { return low + size() * fraction; }
     bool contains(Vec2 p) const { return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y; }
+    /// Whether the two share more than an edge.
+    bool overlaps(const Area& other) const {
+        return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+    }
 };
 
 inline const Area whole_picture{{0, 0}, {1, 1}};

@@ -5,6 +5,33 @@
 
 namespace party {
 
+/// Orders colliders by how near their objects are to one object.
+template <class Collider>
+class Nearer {
+public:
+    host::Ref<host::Object> CompareTransform;
+
+    explicit Nearer(host::Object& reference) : CompareTransform(reference) {}
+
+    /// Negative if `x` is nearer, positive if `y` is.
+    int Compare(const Collider& x, const Collider& y) const {
+        const float first = squared_distance(x);
+        const float second = squared_distance(y);
+        return (first > second) - (first < second);
+    }
+    bool operator()(const host::Ref<Collider>& x, const host::Ref<Collider>& y) const {
+        return Compare(*x, *y) < 0;
+    }
+
+    float squared_distance(const Collider& collider) const {
+        const host::Vec3 offset = collider.object().position() - CompareTransform->position();
+        return glm::dot(offset, offset);
+    }
+};
+
+using DistanceComparer = Nearer<host::Collider2D>;
+using DistanceComparer3D = Nearer<host::Collider3D>;
+
 /// Searches in every frame. While nothing is in range, `Puck` stays what it was.
 template <class Collider, class Target>
 class Sensor : public host::Component {
@@ -18,12 +45,11 @@ public:
     Sensor(float radius, host::LayerMask layers) : checkRadius(radius), CheckLayers(layers) {}
 
     void on_frame() override {
-        // Each distance is worked once, not once for every comparison.
+        // The comparer's order, with each distance worked once rather than once for every comparison.
+        const Nearer<Collider> nearer{object()};
         std::vector<std::pair<float, Collider*>> found;
-        for (Collider* collider : search()) {
-            const host::Vec3 offset = collider->object().position() - object().position();
-            found.emplace_back(glm::dot(offset, offset), collider);
-        }
+        for (Collider* collider : search())
+            found.emplace_back(nearer.squared_distance(*collider), collider);
         std::ranges::stable_sort(found, {}, &std::pair<float, Collider*>::first);
         Colliders.clear();
         for (const auto& [distance, collider] : found)

@@ -338,7 +338,8 @@ void add_hud(Object& canvas, Global& global, ScoringSystem& score, FighterContro
             .on_click([menu] { load_scene(menu); })
             .object();
     score.ContinueButton->hide();
-    score.GetReward = add_video_offer(canvas, {260, 96}, {{370, -250}}).object();
+    // The notice of a paid video goes over the sky, clear of the banner and the buttons.
+    score.GetReward = add_video_offer(canvas, {260, 96}, {{370, -250}}, {{0, -150}, anchor::top}).object();
 }
 
 /// Shown when the human side wins: confetti over the arena.
@@ -352,7 +353,7 @@ void add_celebration(Object& camera) {
 
 }  // namespace
 
-Button& add_video_offer(Object& canvas, Vec2 size, kit::Place place) {
+Button& add_video_offer(Object& canvas, Vec2 size, kit::Place place, kit::Place notice_place) {
     Button& button = kit::add_button(
         canvas, "GetReward",
         {.text = "看视频", .icon = "kit/icons/video", .paint = kit::violet, .size = size}, place);
@@ -364,10 +365,12 @@ Button& add_video_offer(Object& canvas, Vec2 size, kit::Place place) {
 
     Object& notice = kit::add_page(canvas, "HubCoinsNotice");
     notice.add<HubCoinsNotice>();
-    Label& text = kit::add_pill(notice, "Pill", "", {500, 76}, {{0, 40}});
+    Label& text = kit::add_pill(notice, "Pill", "", {420, 62}, notice_place);
     text.object().set_local_position(Vec2{24, 0});
     Object& pill = *text.object().parent();
-    kit::add_image(pill, "Icon", "kit/coin", 58, {{34, 0}, anchor::left});
+    // It may stand over a fighter's name: nothing may read through it.
+    pill.get<Sprite>().colour = kit::ink.with_alpha(0.95f);
+    kit::add_image(pill, "Icon", "kit/coin", 48, {{30, 0}, anchor::left});
     pill.add<kit::PopIn>();
     pill.hide();
     return button;

@@ -16,7 +16,8 @@ void build_arena(std::string_view name);
 host::Object& add_duel_camera(float orthographic_size);
 
 /// The offer of a video for the hub's coins, hidden: a button "GetReward" that says what it pays and
-/// where, and on the canvas the notice that tells when it has paid.
-host::Button& add_video_offer(host::Object& canvas, host::Vec2 size, kit::Place place);
+/// where, and on the canvas, at `notice_place`, the notice that tells when it has paid.
+host::Button& add_video_offer(host::Object& canvas, host::Vec2 size, kit::Place place,
+                              kit::Place notice_place);
 
 }  // namespace duel

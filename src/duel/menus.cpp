@@ -54,8 +54,8 @@ void add_coin_label(Object& canvas, Global& global) {
     coins.object().add<CoinNumber>();
 }
 
-void offer_video(Object& canvas, Global& global, kit::Place place) {
-    global.GetReward = add_video_offer(canvas, {230, 84}, place).object();
+void offer_video(Object& canvas, Global& global, kit::Place place, kit::Place notice_place) {
+    global.GetReward = add_video_offer(canvas, {230, 84}, place, notice_place).object();
     global.GetReward->add<ButtonKongzhi>();
 }
 
@@ -219,7 +219,7 @@ void build_main_menu() {
                     {.text = "双人模式", .icon = "kit/icons/hand", .paint = kit::red, .size = {330, 110}},
                     {{0, -115}})
         .on_click(global, &Global::TwoPlayerMode);
-    offer_video(canvas, global, {{0, -240}});
+    offer_video(canvas, global, {{0, -240}}, {{0, -323}});  // the notice under the button, on the grass
 }
 
 void build_solo_menu() {
@@ -253,7 +253,7 @@ void build_solo_menu() {
     buy.object().set_active(!owned_at_opening(keys::CurrentPlayerOne));
 
     add_start_button(canvas, global);
-    offer_video(canvas, global, {{-140, 60}, anchor::bottom_right});
+    offer_video(canvas, global, {{-140, 60}, anchor::bottom_right}, {{-235, 170}, anchor::bottom_right});
     add_hint(canvas, global, "选好场地和角色，点开始！先得五颗星的一方获胜");
 }
 
@@ -278,7 +278,7 @@ void build_pair_menu() {
     add_refusal(canvas.child("SceneImageCard"), global, "有角色未解锁\n去单人模式购买");
 
     add_start_button(canvas, global);
-    offer_video(canvas, global, {{-140, 60}, anchor::bottom_right});
+    offer_video(canvas, global, {{-140, 60}, anchor::bottom_right}, {{-235, 170}, anchor::bottom_right});
     add_hint(canvas, global, "两人各按一个按钮：蓝方在右，红方在左");
 }
 

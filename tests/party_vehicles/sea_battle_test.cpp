@@ -132,6 +132,25 @@ TEST_F(SeaBattle, ASlingFiresWhenLetGoAndOnlyWhenDrawnAndLoaded) {
     EXPECT_TRUE(red_cannon.FakeBall->active());
 }
 
+TEST_F(SeaBattle, BotsSightStopsAtTheReefBetweenDrawingAndFiringRangeAndBallsCrossIt) {
+    start("SeaBattle", {.humans = 1});
+    clear_sea();
+    for (const Colour bot : {blue, green, yellow}) {
+        SCOPED_TRACE(party::name_of(bot));
+        const host::Vec2 cannon = game().AiPlayer[bot]->position2d();
+        const std::optional<host::RayHit2D> hit = host::physics2d::raycast(cannon, -cannon);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider->object().name, "Reef");
+        EXPECT_GT(hit->distance, SeaBattlePlayer::bot_fire_range);
+        EXPECT_LE(hit->distance, SeaBattlePlayer::bot_draw_range);
+    }
+    shoot(red, {0, 0});
+    wait(1);
+    EXPECT_EQ(game().ColorCount[red], 0);
+    EXPECT_NE(host::find_object("Reef"), nullptr);
+    EXPECT_EQ(host::find_object("ShipRuin"), nullptr);
+}
+
 TEST_F(SeaBattle, EqualBestCountsBothWinAndTheRestArePlaced) {
     start("SeaBattle", {.humans = 4, .tournament = true});
     game().ColorCount = {3, 3, 1, -1};

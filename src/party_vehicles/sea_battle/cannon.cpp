@@ -13,8 +13,6 @@ namespace {
 
 constexpr float stick_turn_rate = 10;  // parts of the remaining turn, a second
 constexpr float bot_turn_rate = 4.1f;
-constexpr float bot_fire_range = 5.5f;  // units
-constexpr float bot_draw_range = 7.5f;
 
 /// "ShipRed" is red's.
 std::optional<Colour> colour_of_ship(std::string_view name) {

@@ -10,6 +10,10 @@ namespace party_vehicles {
 class SeaBattlePlayer : public party::Piece {
 public:
     static constexpr float reload_seconds = 2;
+    /// Units: a bot draws on what it sees straight ahead within the draw range, and fires at what it sees
+    /// within the fire range.
+    static constexpr float bot_fire_range = 5.5f;
+    static constexpr float bot_draw_range = 7.5f;
 
     host::Template CannonBall;
     host::Ref<host::Object> Balltransform;  ///< the muzzle

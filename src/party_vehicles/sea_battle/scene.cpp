@@ -19,6 +19,7 @@ namespace {
 constexpr int ball_layer = first_game_layer;
 constexpr int finish_layer = first_game_layer + 1;
 constexpr int first_ship_layer = first_game_layer + 2;
+constexpr int reef_layer = first_ship_layer + 4;
 
 int ship_layer(Colour colour) {
     return first_ship_layer + party::slot_of(colour);
@@ -37,7 +38,10 @@ void separate_layers() {
     physics2d::ignore_layers(ball_layer, default_layer);
     physics2d::ignore_layers(ball_layer, ball_layer);
     physics2d::ignore_layers(ball_layer, finish_layer);
+    physics2d::ignore_layers(reef_layer, ball_layer);
+    physics2d::ignore_layers(reef_layer, finish_layer);
     for (const Colour a : party::all_colours) {
+        physics2d::ignore_layers(reef_layer, ship_layer(a));
         for (const Colour b : party::all_colours)
             physics2d::ignore_layers(ship_layer(a), ship_layer(b));
     }
@@ -46,31 +50,30 @@ void separate_layers() {
 // In world units.
 constexpr float ship_length = 1.8f;
 constexpr float ball_radius = 0.16f;
-/// A route comes in over the top or the bottom edge, between the clock and the islands, goes once round
-/// the sea, then across the middle and out over the other edge. That way no ship passes under the seats'
-/// controls and counts at the sides. Four spawners send ships down its four mirror images, so that no
-/// cannon sees more ships, or sees them first, more often than another.
-constexpr Vec2 loop_radii{4.3f, 2.5f};
-constexpr float lane_x = 3.2f;   ///< where ships come and go, either side of the middle
-constexpr float spawn_y = 8.6f;  ///< beyond the top of every screen
-constexpr float finish_y = 10;   ///< where ships are taken away
+constexpr Vec2 cannon_spread{5.85f, 3.55f};  ///< a cannon's distance from the middle, along each axis
 
 Vec2 cannon_place(Colour colour) {
-    return party::corner_of(colour) * Vec2{5.85f, 3.55f};
+    return party::corner_of(colour) * cannon_spread;
 }
 
-/// The route that comes in at the top on the left and goes clockwise from there, turned over by `flip`:
-/// (1, -1) comes in at the bottom on the left.
+/// A route comes in over the top or the bottom edge, between the clock and the islands, then sails up and
+/// down a diagonal of the sea twice, turning a little short of the cannon at each end, and goes out over the
+/// other edge. That way every cannon sees ships sail straight at it from afar, and no ship passes under the
+/// seats' controls and counts at the sides. Four spawners send ships down its four mirror images, so that
+/// no cannon sees more ships, or sees them first, more often than another.
+constexpr float lane_x = 3.2f;       ///< where ships come and go, either side of the middle
+constexpr float spawn_y = 8.6f;      ///< beyond the top of every screen
+constexpr float finish_y = 10;       ///< where ships are taken away
+constexpr float turn_short = 0.84f;  ///< how far along the diagonal, from the middle, a ship is sent
+
+/// The route that comes in at the top on the left and sails between the lower right and upper left
+/// cannons, turned over by `flip`: (1, -1) comes in at the bottom on the left.
 std::vector<Vec2> route(Vec2 flip) {
-    std::vector<Vec2> points{{-lane_x, 3}};
-    for (int step = 0; step <= 12; ++step) {
-        const float angle = 120 - 30.0f * step;  // clockwise from the top left, once round
-        points.push_back(direction(angle) * loop_radii);
-    }
-    // Across the middle and out along the lane, whose waypoints are far enough apart that a ship keeps
-    // to it.
+    const Vec2 lower_right = cannon_spread * Vec2{1, -1} * turn_short;
+    std::vector<Vec2> points{{-lane_x, -1.5f}, lower_right, -lower_right, lower_right, -lower_right};
+    // Out along the lane, whose waypoints are far enough apart that a ship keeps to it.
     for (int i = 0; i < 3; ++i)
-        points.push_back({lane_x, -3 - static_cast<float>(i) * (SharkScript::reach + 0.1f)});
+        points.push_back({lane_x, -1 - static_cast<float>(i) * (SharkScript::reach + 0.1f)});
     for (Vec2& point : points)
         point *= flip;
     return points;
@@ -117,9 +120,13 @@ Template ball_template(Colour colour) {
 Template ship_template(Colour colour) {
     return {"Ship" + party::name_of(colour), [colour](Object& ship) {
                 ship.layer = ship_layer(colour);
-                ship.add<Body2D>(Body2DDef{.drag = 1.2f, .gravity_scale = 0, .freeze_rotation = true});
+                // Heavy water and a strong push: a ship keeps its top speed and goes where its bow points,
+                // so that it turns round within the sea.
+                ship.add<Body2D>(Body2DDef{.drag = 2, .gravity_scale = 0, .freeze_rotation = true});
                 ship.add<Collider2D>(Capsule{{ship_length * 0.9f, 0.55f}});
-                ship.add<SharkScript>().IsShip = true;
+                SharkScript& mover = ship.add<SharkScript>();
+                mover.IsShip = true;
+                mover.speed = 6.5f;
                 Trail& wake = ship.add<Trail>();
                 wake.width = 0.45f;
                 wake.seconds = 0.9f;
@@ -130,6 +137,17 @@ Template ship_template(Colour colour) {
                     .object()
                     .add<kit::Sway>(kit::SwayDef{.turn = 3, .seconds = 1.6f});
             }};
+}
+
+/// A coral reef under the water in the middle. Ships and balls pass over it, but a bot's sight stops at
+/// it: looking at the middle, a bot meets it just beyond its firing range and draws its sling, ready for
+/// the next ship that comes at it.
+void add_reef(Object& sea) {
+    constexpr float radius = 1.3f;  // its rim a little over 5.5 from every cannon, where the bots fire from
+    Object& reef = sea.add_child("Reef");
+    reef.layer = reef_layer;
+    reef.add<Collider2D>(Circle{radius});
+    kit::add_sprite(reef, "Look", "sea_battle/reef", {}, radius * 2.1f, kit::above(kit::layer::floor, 1));
 }
 
 void add_sea() {
@@ -151,6 +169,7 @@ void add_sea() {
         island.flip_y = corner.y > 0;
         kit::add_prop(sea, "sea_battle/palm", corner * Vec2{8.4f, 3.3f}, 1.6f);
     }
+    add_reef(sea);
     kit::add_prop(sea, "sea_battle/rock", {-4.5f, 4.8f}, 0.7f);
     kit::add_prop(sea, "sea_battle/rock", {1.6f, -4.7f}, 0.6f);
 }
@@ -255,6 +274,12 @@ void add_sling(SeaBattlePlayer& cannon, Object& aim, Colour colour) {
         .play("Idle");
 }
 
+/// From a cannon to the spot its bot watches.
+Vec2 lookout_ahead(Colour colour) {
+    constexpr float ahead = 5;  // a little short of the middle
+    return party::corner_of(colour) * normalized(cannon_spread) * ahead;
+}
+
 /// A human's cannon fires away from where its stick is pulled, so its sling turns a quarter further.
 SeaBattlePlayer& add_cannon(Colour colour, bool bot) {
     Object& object = bot ? add_object("Ai" + party::player_name(colour), cannon_place(colour))
@@ -280,7 +305,11 @@ SeaBattlePlayer& add_cannon(Colour colour, bool bot) {
     aim.set_local_angle(sling_turn);
     add_sling(cannon, aim, colour);
     if (bot) {
-        cannon.CheckTarget = object.add<party::GameObjectSens>(9.5f, other_ships(colour));
+        // A bot keeps a lookout out towards the middle, and aims at the ship nearest to it: one about to
+        // come in range rather than one already close by, which it could not draw on in time.
+        Object& lookout =
+            add_object("Lookout" + party::name_of(colour), cannon_place(colour) - lookout_ahead(colour));
+        cannon.CheckTarget = lookout.add<party::GameObjectSens>(4.0f, other_ships(colour));
     } else {
         party::add_you_marker(object, colour, 0.7f);
     }

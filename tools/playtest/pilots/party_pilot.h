@@ -14,14 +14,14 @@ class Hindsight {
 public:
     explicit Hindsight(float reaction_seconds) : reaction_(reaction_seconds) {}
 
-    /// Takes what is on show now, and gives what was on show a reaction time ago (until then, the first
-    /// sight).
+    /// Takes what is on show now, and gives what was on show a reaction time ago: nothing, a `Sight{}`,
+    /// until the first look is that old.
     const Sight& see(Sight now) {
         const float time = host::game_time();
         seen_.push_back({time, std::move(now)});
         while (seen_.size() > 1 && seen_[1].time <= time - reaction_)
             seen_.pop_front();
-        return seen_.front().sight;
+        return seen_.front().time <= time - reaction_ ? seen_.front().sight : nothing_;
     }
 
 private:
@@ -32,6 +32,7 @@ private:
 
     float reaction_;
     std::deque<Seen> seen_;
+    Sight nothing_{};
 };
 
 /// Base of the party games' pilots: plays each human seat that is still in, until game over.

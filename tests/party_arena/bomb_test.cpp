@@ -109,4 +109,31 @@ TEST(BombGame, BotsStopInTheirSafeCellsAndOutlastTheEarlyWaves) {
     EXPECT_GE(standing, 8) << "of nine bots";
 }
 
+TEST(BombGame, ThePilotSetsOffForAWaveAReactionTimeAfterItLands) {
+    // It once ran the very frame that the wave came, before any player could have found its rings.
+    test::Game game;
+    arena_test::start(game, "BomberGame");
+    std::vector<float> fingers_down;
+    game.on_pilot_command = [&](const std::string& line) {
+        if (line.starts_with("down"))
+            fingers_down.push_back(game_time());
+    };
+    std::vector<float> landings;
+    bool had_spots = false;
+    while (game_time() < 30 && !game.pilot(1.0 / 60)) {
+        const bool spots = find_object("SafeSpot") != nullptr;
+        if (spots && !had_spots)
+            landings.push_back(game_time());
+        had_spots = spots;
+    }
+    ASSERT_GE(landings.size(), 5u);
+    EXPECT_GE(fingers_down.size(), 3u) << "it runs";
+    for (const float landed : landings) {
+        for (const float down : fingers_down)
+            EXPECT_FALSE(down >= landed && down < landed + 0.3f)
+                << "a wave at " << landed << " s, a run at " << down;
+    }
+    EXPECT_TRUE(find_object("PlayerRed")) << "and it stays in";
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-// The Box game's rules, with four humans so that no bot punches in between.
+// The Box game's rules, with four humans so that no bot punches in between; and its pilot, against bots.
 #include "arena.h"
 #include "party_arena/box/boxer.h"
 
@@ -78,6 +78,39 @@ TEST(BoxGame, ThreeQuickPunchesLeaveABoxerDizzyForThreeSeconds) {
     EXPECT_FALSE(red.Dizzy->active());
     EXPECT_TRUE(red.IsMove);
     EXPECT_EQ(red.PunchCount, 0);
+}
+
+TEST(BoxGame, ThePilotPunchesAReactionTimeAfterTheBoxComesFreeAndNeverGetsDizzy) {
+    // It once punched at a good face the instant it came up, which no player can see in time.
+    test::Game game;
+    arena_test::start(game, "BoxGame");
+    auto& controller = test::the<BoxGameController>();
+    Boxplayer& red = boxer(Colour::red);
+    constexpr float frame = 1.0f / 60;
+    float freed_at = game_time();
+    bool was_free = true;
+    bool was_held_by_red = false;
+    float last_timer = red.Timer;
+    int punches = 0;
+    int hits = 0;
+    while (!game.pilot(frame)) {
+        const bool free = controller.is_free();
+        if (free && !was_free)
+            freed_at = game_time();
+        const bool held_by_red = !free && controller.PressCount == Colour::red;
+        hits += held_by_red && !was_held_by_red;
+        if (red.Timer < last_timer) {
+            ++punches;
+            EXPECT_GE(game_time() - freed_at, 0.25f - frame) << "a punch at " << game_time() << " s";
+        }
+        EXPECT_FALSE(red.Dizzy->active()) << game_time() << " s";
+        was_free = free;
+        was_held_by_red = held_by_red;
+        last_timer = red.Timer;
+    }
+    EXPECT_TRUE(controller.IsGameOver);
+    EXPECT_GE(punches, 20) << "about one a second";
+    EXPECT_GE(hits, 5);
 }
 
 }  // namespace

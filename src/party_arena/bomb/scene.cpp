@@ -24,8 +24,9 @@ constexpr int spot_layer = first_game_layer;  ///< safe spots: seen by the bots'
 constexpr float figure_height = 1.2f;
 constexpr float blast_seconds = 0.35f;
 constexpr float scorch_seconds = 2.5f;
-/// A bot is pushed, not placed: with this much drag it runs at about 4 units a second and stops
-/// within a tenth of a unit once the push ends, inside its safe cell rather than past it.
+/// A bot is pushed, not placed: with this much drag and its push it runs at under 6 units a second,
+/// less than twice a human's pace, and stops within a fifth of a unit once the push ends, inside its safe
+/// cell rather than past it.
 constexpr Body2DDef avatar_body{.drag = 20, .gravity_scale = 0, .freeze_rotation = true};
 
 Vec2 cell_centre(int column, int row) {
@@ -115,7 +116,10 @@ void add_waves(BombGameController& controller) {
         controller.Hazards.push_back(wave_of(waves[i]));
     controller.SpawnPosition = add_object("SpawnPosition", arena_middle);
     controller.startWait = 1;
-    controller.waveWait = 0.8f;
+    // A short breather. A bot that stands in its cell waits out its pause before each run over and over,
+    // so that when the next wave lands it is often part of the way through one: late waves, which
+    // leave no time for a whole pause, then take bots and humans more alike.
+    controller.waveWait = 0.3f;
     for (int layer = 0; layer < 32; ++layer)
         physics2d::ignore_layers(spot_layer, layer);
 }
@@ -164,7 +168,8 @@ void add_seat(BombGameController& controller, Colour colour) {
     player.HorizontalAxys = party::horizontal_axis(colour);
     player.VertivcalAxys = party::vertical_axis(colour);
     player.MoveSpeed = 3.2f;
-    player.speed = 85;  // against the drag above
+    // Against the drag above: a bot runs quicker than a human walks, which makes up for its pause.
+    player.speed = 105;
     player.footsteps = {"kit/step1", "kit/step2"};
     player.DiePrefab = knocked_out(colour);
     const Ref<BombPlayer> self = player;

@@ -7,20 +7,24 @@ namespace {
 using namespace host;
 using namespace party_arena;
 
-/// Runs to the nearest safe spot of the wave that is coming, and waits there.
+/// Runs to the nearest safe spot of the wave that is coming, and waits there. It sees a wave a reaction
+/// time after it lands, as a player who has to find the rings among the bombs does.
 class BombPilot : public PartyPilot<BombGameController> {
 public:
     using PartyPilot::PartyPilot;
 
 private:
+    static constexpr float reaction = 0.35f;  // seconds
+
+    void look() override { spots_ = seen_.see(safe_spots()); }
+
     void play_seat(const Seat& seat) override {
         const Ref<Object>& player = seat.player();
         if (!player)
             return;
         const Vec2 here = player->position2d();
         std::optional<Vec2> spot;
-        for (Object* each : find_all_named("SafeSpot")) {
-            const Vec2 there = each->position2d();
+        for (const Vec2 there : spots_) {
             if (!spot || glm::distance(here, there) < glm::distance(here, *spot))
                 spot = there;
         }
@@ -28,14 +32,17 @@ private:
             seat.steer(normalized(*spot - here) * std::min(1.0f, glm::distance(here, *spot) * 3));
     }
 
-    static std::vector<Object*> find_all_named(std::string_view name) {
-        std::vector<Object*> found;
+    static std::vector<Vec2> safe_spots() {
+        std::vector<Vec2> found;
         for_each_active([&](Object& object) {
-            if (object.name == name)
-                found.push_back(&object);
+            if (object.name == "SafeSpot")
+                found.push_back(object.position2d());
         });
         return found;
     }
+
+    Hindsight<std::vector<Vec2>> seen_{reaction};
+    std::vector<Vec2> spots_;
 };
 
 }  // namespace

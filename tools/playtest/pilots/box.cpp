@@ -6,19 +6,29 @@ namespace {
 
 using namespace party_arena;
 
-/// Punches as a good face comes up, and never so often that it gets dizzy.
+/// Punches as a quick player would: as soon as it sees the box free, which it sees a reaction time late.
+/// The faces flip faster than anyone reacts, so it cannot pick one; and it leaves more than a second
+/// between punches, so that it never gets dizzy.
 class BoxPilot : public PartyPilot<BoxGameController> {
 public:
     using PartyPilot::PartyPilot;
 
 private:
+    static constexpr float reaction = 0.25f;  // seconds
+
+    void look() override { saw_it_free_ = seen_.see(game.is_free()); }
+
     void play_seat(const Seat& seat) override {
-        const bool fresh_prize = game.is_free() && game.BlockCount >= 3 && game.PressTimer < 0.08f;
-        const float rest =
-            1.1f + 0.4f * party::slot_of(seat.colour);  // seconds; unequal, so that seats take turns
-        if (fresh_prize && seat.player()->get<Boxplayer>().Timer > rest)
+        // Unequal, so that seats played together take turns. Each is over the second that counts
+        // punches towards dizziness.
+        const float rest = 1.05f + 0.1f * party::slot_of(seat.colour);  // seconds
+        const Boxplayer& boxer = seat.player()->get<Boxplayer>();
+        if (saw_it_free_ && boxer.IsMove && boxer.Timer > rest)
             seat.tap();
     }
+
+    Hindsight<bool> seen_{reaction};
+    bool saw_it_free_ = false;
 };
 
 }  // namespace

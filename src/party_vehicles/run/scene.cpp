@@ -248,8 +248,8 @@ Template after_image() {
 
 void add_runner(const party::Match<RunGameController>& match, Colour colour, int place) {
     RunGameController& controller = match.controller;
-    Object& object = party::add_player(
-        colour, Vec2{start_x[place], -Course::half_height + runner_size.y / 2 + 0.02f});
+    Object& object =
+        party::add_player(colour, Vec2{start_x[place], -Course::half_height + runner_size.y / 2 + 0.02f});
     object.layer = runner_layer;
     object.add<Body2D>(Body2DDef{.gravity_scale = 2, .freeze_rotation = true});
     object.add<Collider2D>(Capsule{runner_size}, Surface{.friction = 0});
@@ -275,8 +275,7 @@ void add_runner(const party::Match<RunGameController>& match, Colour colour, int
     controller.AnimList.emplace_back(animation);
     controller.Player[colour] = object;
     // Neighbours on the grid stand close: every other bubble floats higher, so that none hides another.
-    party::add_you_marker(object, colour,
-                          runner_height + 0.7f * static_cast<float>(place % 2));
+    party::add_you_marker(object, colour, runner_height + 0.7f * static_cast<float>(place % 2));
     party::add_seat_button(match.hud, controller, colour, "PlayerButton", "run/flip")
         .on_press(runner, &PlayerScript::PlayerButton);
 }

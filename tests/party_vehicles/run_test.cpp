@@ -113,6 +113,19 @@ TEST(RunGame, TheCameraStopsAtItsEndForGood) {
     EXPECT_EQ(game.FP[0]->Speed, -0.5f);
 }
 
+TEST(RunGame, TheStartGridIsDrawnForEachGame) {
+    std::set<Colour> in_front;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        RunScene run{"SampleScene", 4, false, seed};
+        std::map<float, Colour> by_x;
+        for (const Colour colour : party::all_colours)
+            by_x[std::round(run.body(colour)->position().x * 10)] = colour;
+        ASSERT_EQ(by_x.size(), 4u) << "two runners share a place, seed " << seed;
+        in_front.insert(by_x.rbegin()->second);
+    }
+    EXPECT_GT(in_front.size(), 1u);
+}
+
 TEST(RunGame, ASingleGameEndsAtTheFirstRunnerHomeOrWhenOneIsLeft) {
     {
         RunScene run{"SampleScene"};

@@ -99,8 +99,8 @@ TEST_F(Sumo, AWrestlerOffTheIceFallsInOnceAndIsGone) {
 
 TEST_F(Sumo, TheLastTwoFallingTogetherIsATie) {
     start("Sumo", {.humans = 2, .bots = false, .tournament = true});
-    place(red, {4.5f, 0});
-    place(blue, {-4.5f, 0});
+    place(red, {5, 0});
+    place(blue, {-5, 0});
     wait(0.5);
     ASSERT_TRUE(game().IsGameOver);
     EXPECT_TRUE(game().GameOverTie->active());

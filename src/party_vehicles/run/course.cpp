@@ -54,6 +54,8 @@ Course Course::read(const LevelData& level) {
         course.crushers.push_back({item.get<float>("x"), item.get<float>("trigger")});
     for (const LevelData& item : level.list("pads"))
         course.pads.push_back({item.get<float>("x"), side_of(item)});
+    for (const LevelData& item : level.list("signs"))
+        course.signs.push_back(item.get<float>("x"));
     return course;
 }
 

@@ -55,6 +55,7 @@ struct Course {
     std::vector<Pendulum> pendulums;
     std::vector<Crusher> crushers;
     std::vector<Pad> pads;
+    std::vector<float> signs;  ///< x of each sign on the floor that shows how to flip
 
     /// The top of the floor and the bottom of the ceiling are this far from the middle.
     static constexpr float half_height = 3.2f;

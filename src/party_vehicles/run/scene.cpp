@@ -21,7 +21,7 @@ namespace {
 constexpr float ground_depth = 4;
 constexpr float runner_height = 1.1f;
 const Vec2 runner_size{0.5f, 1.05f};
-constexpr std::array start_x{-2.0f, -2.9f, -3.8f, -4.7f};  // by seat
+constexpr std::array start_x{-2.0f, -2.9f, -3.8f, -4.7f};  // front to back
 constexpr float start_gate_x = -1.1f;
 constexpr float left_edge = -6.8f;  // from the camera
 constexpr float right_edge = 2.6f;
@@ -154,6 +154,17 @@ void add_pads(const Course& course) {
     }
 }
 
+/// A board on a post, behind the runners, with the flip button on it and what it does.
+void add_signs(const Course& course) {
+    const Vec2 size{3.8f, 2.85f};
+    for (const float x : course.signs) {
+        Object& sign = add_object("Sign", Vec2{x, -Course::half_height + size.y / 2});
+        sign.add<Sprite>("run/sign", kit::above(kit::layer::distance, 6)).size = size;
+        sign.add_child("Words", Vec2{0.73f, 0.59f})
+            .add<Label>("点按钮翻转", kit::plain(0.4f), kit::above(kit::layer::distance, 7));
+    }
+}
+
 void add_finish(const Course& course) {
     Object& line = add_object("FinishLine", Vec2{course.length, 0});
     line.tag = "FinishLine";
@@ -235,10 +246,10 @@ Template after_image() {
             }};
 }
 
-void add_runner(const party::Match<RunGameController>& match, Colour colour) {
+void add_runner(const party::Match<RunGameController>& match, Colour colour, int place) {
     RunGameController& controller = match.controller;
-    Object& object = party::add_player(
-        colour, Vec2{start_x[party::slot_of(colour)], -Course::half_height + runner_size.y / 2 + 0.02f});
+    Object& object =
+        party::add_player(colour, Vec2{start_x[place], -Course::half_height + runner_size.y / 2 + 0.02f});
     object.layer = runner_layer;
     object.add<Body2D>(Body2DDef{.gravity_scale = 2, .freeze_rotation = true});
     object.add<Collider2D>(Capsule{runner_size}, Surface{.friction = 0});
@@ -264,8 +275,7 @@ void add_runner(const party::Match<RunGameController>& match, Colour colour) {
     controller.AnimList.emplace_back(animation);
     controller.Player[colour] = object;
     // Neighbours on the grid stand close: every other bubble floats higher, so that none hides another.
-    party::add_you_marker(object, colour,
-                          runner_height + 0.7f * static_cast<float>(party::slot_of(colour) % 2));
+    party::add_you_marker(object, colour, runner_height + 0.7f * static_cast<float>(place % 2));
     party::add_seat_button(match.hud, controller, colour, "PlayerButton", "run/flip")
         .on_press(runner, &PlayerScript::PlayerButton);
 }
@@ -288,10 +298,15 @@ void build(const std::string& name) {
     add_pendulums(course);
     add_crushers(course);
     add_pads(course);
+    add_signs(course);
     add_finish(course);
     add_start_gate(controller);
+    // At one speed for all, whoever starts in front stays in front unless a pad or a stumble changes it, so
+    // the grid is drawn anew for each game.
+    std::array places{0, 1, 2, 3};
+    dice().shuffle(places);
     for (const Colour colour : party::all_colours)
-        add_runner(match, colour);
+        add_runner(match, colour, places[party::slot_of(colour)]);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ using party::Colour;
 namespace {
 
 // In world units.
-constexpr float floe_radius = 4.1f;
+constexpr float floe_radius = 4.3f;
 constexpr float wrestler_radius = 0.42f;
 constexpr float wrestler_height = 1.25f;
 /// Far out in the water, so that a bot's look always ends on something: it charges only at a wrestler.
@@ -29,8 +29,15 @@ constexpr int horizon_layer = first_game_layer;
 constexpr float mass = 0.03f;
 constexpr float drag = 1.8f;
 constexpr float charge_push = 0.26f;  ///< a top speed of about 5 units a second, 2 within a quarter unit
-constexpr float turn_speed = 200;     ///< degrees a second
+constexpr float turn_speed = 185;     ///< degrees a second
 constexpr float spike_drift = 0.3f;   ///< units from its place
+
+// How far each wrestler is turned from the middle at the start, in degrees counter-clockwise, and which
+// way it turns: green alone turns clockwise. A bot charges the first rival it sees once its charge timer
+// has run out, and so blue, green and yellow come round to one another before they come round to red,
+// the seat of a lone player: a newcomer has a few seconds to find the button while the bots clash.
+constexpr party::PerColour<float> start_turn{{0, 118, -118, 124}};
+constexpr party::PerColour<float> turning_sense{{1, 1, -1, 1}};
 
 /// Slides a loose spike round a small circle on the ice, so that no spike hides one wrestler from
 /// another for long.
@@ -132,14 +139,14 @@ void add_wrestler_clips(SumoPlayer& wrestler, kit::Figure& figure) {
 SumoPlayer& add_wrestler(Colour colour) {
     const Vec2 start = party::corner_of(colour) * Vec2{1.45f, 1.6f};
     Object& object = party::add_player(colour, start);
-    object.set_angle(angle_of(-start) - 90);  // facing the middle
+    object.set_angle(angle_of(-start) - 90 + start_turn[colour]);
     object.add<Body2D>(Body2DDef{.mass = mass, .drag = drag, .gravity_scale = 0, .freeze_rotation = true});
     // Bouncy, so that two who meet head on part, and the next charge comes from a run-up.
     object.add<Collider2D>(Circle{wrestler_radius}, Surface{.friction = 0.1f, .bounce = 0.8f});
     object.add<Animation>();
     object.add<AudioSource>();
     SumoPlayer& wrestler = object.add<SumoPlayer>();
-    wrestler.drive.Speed = turn_speed;
+    wrestler.drive.Speed = turn_speed * turning_sense[colour];
     wrestler.drive.Movespeed = charge_push;
     wrestler.force = 5;
     wrestler.IceForce = 8;  // a throw of about 5 units a second
@@ -168,7 +175,7 @@ void build() {
     // The countdown low on the floe, below the feet of the four who stand round its middle, and over the
     // rim rather than the hint.
     const auto match = party::add_match<SumoGameController>(
-        {"松开按键原地转圈，按住向前冲，把对手撞下浮冰", "sumo/tune", {{0, -222}}, 110});
+        {"松开按键原地转圈，按住向前冲，把对手撞下浮冰", "sumo/tune", {{0, -214}}, 96});
     add_water();
     add_horizon();
     physics2d::ignore_layers(horizon_layer, default_layer);

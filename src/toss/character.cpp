@@ -144,8 +144,8 @@ Routine MoveShootedCharacter::GameOver() {
     Global_Sky::GameOver = true;
     co_await real_seconds(0);
     const Quat turn = object().rotation();
-    spawn(MainMenu, {-1.25f, -2.1f, 0}, turn);
-    spawn(Retry, {1.25f, -2.1f, 0}, turn);
+    spawn(MainMenu, {-0.82f, -1.35f, 0}, turn);
+    spawn(Retry, {1.29f, -1.35f, 0}, turn);
     spawn(Dash, {-16, 0, 0}, turn);
     service->CallShowAds();
 }

@@ -35,7 +35,7 @@ constexpr float camera_y = -0.6f;
 /// Of the soil's layers under the lawn, and of the picture of what lies buried in them.
 constexpr Vec2 strata{6, 4.6f};
 constexpr Vec2 finds_size{7.5f, 4.5f};
-/// Of the end screen's round buttons, before their scale: they flank the character on the lawn.
+/// Of the end screen's round buttons, before their scale: they flank the character's head.
 constexpr float button_radius = 1.05f;
 const Paint character_paint = kit::orange;
 
@@ -216,7 +216,7 @@ MoveShootedCharacter& add_character() {
 Template end_banner() {
     return {"Dash", [](Object& dash) {
                 // Between the cannon and the height, which the end screen stacks above its buttons.
-                kit::add_sprite(dash, "Ribbon", "toss/banner", {0, 0.72f}, 1, kit::layer::labels);
+                kit::add_sprite(dash, "Ribbon", "toss/banner", {0, 0.79f}, 0.9f, kit::layer::labels);
                 dash.child("Ribbon").add<Label>("游戏结束", kit::outlined(0.4f),
                                                 kit::above(kit::layer::labels));
                 dash.add<MoveDash>();
@@ -293,11 +293,12 @@ void add_run_canvas(Object& canvas, MoveShootedCharacter& character) {
         close_up.set_enabled(false);
     }
 
-    // Under the end banner and over the end buttons, which stand at fixed points of the world.
-    kit::add_label(canvas, "LastScore", " ", kit::outlined(84, kit::yellow.base), {{0, 40}})
+    // The height under the end banner and over the end buttons, which stand at fixed points of the world;
+    // the best at the top, where the height showed during the run.
+    kit::add_label(canvas, "LastScore", " ", kit::outlined(84, kit::yellow.base), {{0, 61}})
         .object()
         .add<LastScore>();
-    kit::add_label(canvas, "HighScore", " ", kit::outlined(40), {{0, -50}})
+    kit::add_label(canvas, "HighScore", " ", kit::outlined(48), {{0, -70}, anchor::top})
         .object()
         .add<HighScoreOnPellovarscene>();
     kit::add_button(

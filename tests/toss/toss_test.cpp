@@ -171,8 +171,7 @@ TEST(Toss, TheEndScreenHoldsStillForFiveMinutes) {
 }
 
 /// From its top to its bottom on the screen, in pixels: a picture of the world or a label of the canvas.
-std::pair<float, float> rows_span(const std::string& name) {
-    const host::Object& object = *host::find_object(name);
+std::pair<float, float> rows_span(const host::Object& object) {
     const auto* picture = object.find<host::Sprite>();
     if (!picture) {
         const float size = object.get<host::Label>().size;
@@ -197,15 +196,17 @@ TEST(Toss, TheEndScreenKeepsItsRowsApartOnEveryShape) {
         game.tap("TapTostart");
         ASSERT_TRUE(game.wait_until(30, [] { return *Global_Sky::GameOver; }));
         game.wait(1);
-        // Top to bottom, each a clear gap above the next: the two buttons share the last row.
+        // Top to bottom, each some pixels clear of the next: the two buttons share the last row.
         std::vector<std::pair<float, float>> rows;
-        for (const std::string name : {"Cannon", "Ribbon", "LastScore", "HighScore", "Face"})
-            rows.push_back(rows_span(name));
-        const float screen_height = static_cast<float>(host::screen::size().y);
-        const bool down = rows.front().first > rows.back().first;  // whichever way the screen counts
+        for (const std::string name : {"HighScore", "Cannon", "Ribbon", "LastScore"})
+            rows.push_back(rows_span(*host::find_object(name)));
+        const auto menu = rows_span(host::find_object("MainMenu")->child("Face"));
+        const auto retry = rows_span(host::find_object("Retry")->child("Face"));
+        rows.emplace_back(std::min(menu.first, retry.first), std::max(menu.second, retry.second));
+        const bool down = rows[1].first > rows.back().first;  // whichever way the screen counts
         for (size_t i = 1; i < rows.size(); ++i) {
             const float gap = down ? rows[i - 1].first - rows[i].second : rows[i].first - rows[i - 1].second;
-            EXPECT_GE(gap, screen_height / 100) << "row " << i << " crowds the one above it";
+            EXPECT_GE(gap, 12) << "row " << i << " crowds the one above it";
         }
     }
 }

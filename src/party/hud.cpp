@@ -206,6 +206,12 @@ void add_scores(Object& hud, TimedGameController& controller, Art icon) {
         controller.ColorText[colour] = add_score(hud, colour, icon);
 }
 
+Vec2 view_half_size() {
+    const Camera& camera = find_object("Main Camera")->get<Camera>();
+    const Vec2 screen_size = screen::size();
+    return camera.to_world(screen_size) - camera.to_world(screen_size / 2.0f);
+}
+
 bool under_hud(Object& hud, Area world, float margin) {
     const Camera& camera = find_object("Main Camera")->get<Camera>();
     const Vec2 corner_a = screen_to_canvas(camera.to_screen(Vec3{world.low, 0}));
@@ -217,8 +223,8 @@ bool under_hud(Object& hud, Area world, float margin) {
         pieces.insert(pieces.end(), canvas->children().begin(), canvas->children().end());
     for (const Object* piece : pieces) {
         const Rect* rect = piece->find<Rect>();
-        if (!rect || rect->size().x >= screen.x / 2 || rect->size().y >= screen.y / 2)
-            continue;  // a page or a banner across the screen, not a piece at its side
+        if (!rect || (rect->size().x >= screen.x / 2 && rect->size().y >= screen.y / 2))
+            continue;  // a page over the screen, not a piece at its side or a line along its edge
         const Area on_screen = screen_area_of(*piece);
         const Area at{screen_to_canvas(on_screen.low), screen_to_canvas(on_screen.high)};
         const Area padded{glm::min(at.low, at.high) - margin, glm::max(at.low, at.high) + margin};

@@ -63,6 +63,9 @@ void add_sticks(host::Object& hud, GameController& controller);
 host::Button& add_seat_button(host::Object& hud, GameController& controller, Colour colour,
                               std::string_view operation, host::Art icon = {});
 
+/// Half the width and height that the main camera shows, in world units.
+host::Vec2 view_half_size();
+
 /// Whether a box of the world, as the screen is now, lies partly under a piece of the HUD or beside it
 /// on the canvas (a seat's control, count or gauge, the home button), `margin` canvas units round each:
 /// scenery placed where this is false stays in sight.

@@ -32,7 +32,10 @@ constexpr float cannon_foot = shooter_at.y - 1.8f;  ///< where its wheels stand,
 constexpr float start_view = character_feet.y + MoveShootedCharacter::camera_margin;
 /// Shows the lawn under the tower at the start, and the cannon over the end screen's stack at the end.
 constexpr float camera_y = -0.6f;
-/// Of the end screen's round buttons, before their scale: they flank the character on the lawn.
+/// Of the soil's layers under the lawn, and of the picture of what lies buried in them.
+constexpr Vec2 strata{6, 4.6f};
+constexpr Vec2 finds_size{7.5f, 4.5f};
+/// Of the end screen's round buttons, before their scale: they flank the character's head.
 constexpr float button_radius = 1.05f;
 const Paint character_paint = kit::orange;
 
@@ -51,7 +54,7 @@ void add_title_picture(Object& canvas) {
     kit::add_sunburst(canvas, rgb(0x3fa7ff), rgb(0xe6fbff), {{0, 160}});
     kit::add_clouds(canvas, -100, 560, 5);
     kit::add_band(canvas, "Lawn", "duel/cap_park", 56, {{0, 200}, anchor::bottom}, {120, 48});
-    kit::add_band(canvas, "Earth", "duel/ground_park", 190, {{0, 95}, anchor::bottom}, {120, 120})
+    kit::add_band(canvas, "Earth", "toss/strata", 190, {{0, 95}, anchor::bottom}, {248, 190})
         .object()
         .bring_to_front();
     kit::add_image(canvas, "Cannon", "toss/cannon", 260, {{-170, 350}, anchor::bottom});
@@ -135,7 +138,15 @@ Object& add_ground() {
     ground.add<GroundBehav>();
     // Wide and deep enough that the far view of a high flight never finds its edges.
     const Vec2 earth{100, 60};
-    kit::add_floor(ground.add_child("Earth", Vec2{0, -earth.y / 2}), "duel/ground_park", earth, 1.2f);
+    kit::add_floor(ground.add_child("Earth", Vec2{0, -earth.y / 2}), "toss/deep_soil", earth, 1.2f);
+    // The soil's layers under the lawn, deep enough to fill the tallest screen, and what lies buried
+    // round the tower.
+    Sprite& layers = kit::add_sprite(ground, "Strata", "toss/strata", {0, -strata.y / 2}, strata.y,
+                                     kit::above(kit::layer::floor));
+    layers.size = {earth.x, strata.y};
+    layers.tile = strata;
+    kit::add_sprite(ground, "Finds", "toss/finds", {0, -finds_size.y / 2}, finds_size.y,
+                    kit::above(kit::layer::floor, 2));
     Sprite& lawn =
         ground.add_child("Lawn", Vec2{0, -0.05f}).add<Sprite>(Art{"duel/cap_park"}, kit::layer::marks);
     lawn.size = {earth.x, 0.5f};
@@ -205,7 +216,7 @@ MoveShootedCharacter& add_character() {
 Template end_banner() {
     return {"Dash", [](Object& dash) {
                 // Between the cannon and the height, which the end screen stacks above its buttons.
-                kit::add_sprite(dash, "Ribbon", "toss/banner", {0, 0.97f}, 1, kit::layer::labels);
+                kit::add_sprite(dash, "Ribbon", "toss/banner", {0, 0.79f}, 0.9f, kit::layer::labels);
                 dash.child("Ribbon").add<Label>("游戏结束", kit::outlined(0.4f),
                                                 kit::above(kit::layer::labels));
                 dash.add<MoveDash>();
@@ -282,11 +293,12 @@ void add_run_canvas(Object& canvas, MoveShootedCharacter& character) {
         close_up.set_enabled(false);
     }
 
-    // Under the end banner and over the end buttons, which stand at fixed points of the world.
-    kit::add_label(canvas, "LastScore", " ", kit::outlined(84, kit::yellow.base), {{0, 92}})
+    // The height under the end banner and over the end buttons, which stand at fixed points of the world;
+    // the best at the top, where the height showed during the run.
+    kit::add_label(canvas, "LastScore", " ", kit::outlined(84, kit::yellow.base), {{0, 61}})
         .object()
         .add<LastScore>();
-    kit::add_label(canvas, "HighScore", " ", kit::outlined(40), {{0, 19}})
+    kit::add_label(canvas, "HighScore", " ", kit::outlined(48), {{0, -70}, anchor::top})
         .object()
         .add<HighScoreOnPellovarscene>();
     kit::add_button(

@@ -170,6 +170,47 @@ TEST(Toss, TheEndScreenHoldsStillForFiveMinutes) {
     EXPECT_EQ(host::root_objects().size(), objects);
 }
 
+/// From its top to its bottom on the screen, in pixels: a picture of the world or a label of the canvas.
+std::pair<float, float> rows_span(const host::Object& object) {
+    const auto* picture = object.find<host::Sprite>();
+    if (!picture) {
+        const float size = object.get<host::Label>().size;
+        const float a = host::canvas_to_screen(object.position2d() + host::Vec2{0, size / 2}).y;
+        const float b = host::canvas_to_screen(object.position2d() - host::Vec2{0, size / 2}).y;
+        return std::minmax(a, b);
+    }
+    const host::Sprite& sprite = *picture;
+    const host::Mat4& matrix = object.matrix();
+    const float half = (std::abs(matrix[0].y) * sprite.size.x + std::abs(matrix[1].y) * sprite.size.y) / 2;
+    const host::Camera& camera = host::main_camera().get<host::Camera>();
+    const float a = camera.to_screen(object.position() + host::Vec3{0, half, 0}).y;
+    const float b = camera.to_screen(object.position() - host::Vec3{0, half, 0}).y;
+    return std::minmax(a, b);
+}
+
+TEST(Toss, TheEndScreenKeepsItsRowsApartOnEveryShape) {
+    for (const glm::ivec2 portrait : test::screen_shapes) {
+        SCOPED_TRACE(portrait.y);
+        test::Game game({.portrait_size = portrait});
+        game.load("pellovar");
+        game.tap("TapTostart");
+        ASSERT_TRUE(game.wait_until(30, [] { return *Global_Sky::GameOver; }));
+        game.wait(1);
+        // Top to bottom, each some pixels clear of the next: the two buttons share the last row.
+        std::vector<std::pair<float, float>> rows;
+        for (const std::string name : {"HighScore", "Cannon", "Ribbon", "LastScore"})
+            rows.push_back(rows_span(*host::find_object(name)));
+        const auto menu = rows_span(host::find_object("MainMenu")->child("Face"));
+        const auto retry = rows_span(host::find_object("Retry")->child("Face"));
+        rows.emplace_back(std::min(menu.first, retry.first), std::max(menu.second, retry.second));
+        const bool down = rows[1].first > rows.back().first;  // whichever way the screen counts
+        for (size_t i = 1; i < rows.size(); ++i) {
+            const float gap = down ? rows[i - 1].first - rows[i].second : rows[i].first - rows[i - 1].second;
+            EXPECT_GE(gap, 12) << "row " << i << " crowds the one above it";
+        }
+    }
+}
+
 TEST(MenuCopy, LeadsToTheModeMenusAndTheOlderHub) {
     test::Game game;
     game.load("2PlayerModeMenu");

@@ -20,11 +20,6 @@ Arena add_arena(std::string name, const ArenaDef& def) {
     return {around, floor, walls, h.x + kit::border_width};
 }
 
-Vec2 view_half_size() {
-    const Vec2 screen_size = screen::size();
-    return Camera::main->to_world(screen_size) - Camera::main->to_world(screen_size / 2.0f);
-}
-
 void Beside::on_start() {
     for (const Sprite* sprite : object().find_all_in_children<Sprite>())
         reach_ = std::max(reach_, std::abs(sprite->object().local_position().x) + sprite->size.x / 2);
@@ -35,7 +30,7 @@ void Beside::on_frame() {
         return;
     constexpr float gap = 0.15f;  ///< world units, on each side
     constexpr float least_fit = 0.7f;
-    const float half_width = view_half_size().x;
+    const float half_width = party::view_half_size().x;
     const float per_canvas_unit = half_width / (canvas_size().x / 2);
     const float outer = half_width - party::side_column * per_canvas_unit - gap;
     const float start = inner + gap;
@@ -61,7 +56,7 @@ Object& add_beside(const Arena& arena, float side) {
 }
 
 void InCorner::on_frame() {
-    const Vec2 half = view_half_size();
+    const Vec2 half = party::view_half_size();
     object().set_local_position(corner * (half - inset));
 }
 

@@ -55,7 +55,4 @@ public:
     void on_frame() override;
 };
 
-/// Half the width and height that the main camera shows, in world units.
-host::Vec2 view_half_size();
-
 }  // namespace party_arena

@@ -376,9 +376,10 @@ void add_dojo(NinjaGameController& controller) {
     kit::add_floor(back, "ninja/wall", party::ground_size, 3, kit::layer::distance);
     for (const float side : {-1.0f, 1.0f}) {
         Object& beside = add_beside(back, ring_radius + wall_depth, side);
-        kit::add_sprite(beside, "Lantern", "ninja/lantern", {0, 3.4f}, 1.6f,
-                        kit::above(kit::layer::distance));
-        kit::add_sprite(beside, "Bamboo", "ninja/bamboo", {0, -0.6f}, 4.4f, kit::above(kit::layer::distance));
+        // A scroll, not a lantern, where the strip beside the ring is wide enough to show: beside the
+        // lantern in the corner, a second one would hang like a string of them.
+        kit::add_sprite(beside, "Scroll", "ninja/scroll", {0, 1.9f}, 2.9f, kit::above(kit::layer::distance));
+        kit::add_sprite(beside, "Bamboo", "ninja/bamboo", {0, -3.4f}, 4.4f, kit::above(kit::layer::distance));
         // In the corners that the ring leaves, between it and the seats' sticks and plates: in sight on
         // every shape, also where the strip beside is too narrow to show.
         kit::add_sprite(back, "CornerLantern", "ninja/lantern", {side * corner_prop_x, 4.25f}, 1.25f,

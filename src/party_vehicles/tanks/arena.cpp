@@ -16,6 +16,7 @@ namespace {
 constexpr float rim = 0.5f;             // units of the outer wall
 constexpr float wall_edge_pixels = 20;  // of the wall art that does not stretch
 constexpr float turret_sight = 6.5f;    // units
+constexpr size_t max_props = 24;        // round the field, on the widest screen
 
 std::string art_of(const TankMap& map, std::string_view kind) {
     return fmt::format("tanks/{}_{}", kind, map.theme->name);
@@ -111,18 +112,25 @@ void add_decor(const TankMap& map, Object& hud) {
     for (const std::string_view name : map.theme->decor)
         arts.emplace_back(name == "palm" || name == "bush" ? fmt::format("kit/{}", name)
                                                            : fmt::format("tanks/{}", name));
-    const Vec2 inner = map.size / 2.0f + 0.9f;
-    const Vec2 outer = party::ground_size / 2.0f - 0.3f;
-    for (int tries = 0, placed = 0; placed < 34 && tries < 400; ++tries) {
-        const Vec2 at{looks.range(-outer.x, outer.x), looks.range(-outer.y, outer.y)};
-        if (std::abs(at.x) < inner.x && std::abs(at.y) < inner.y)
-            continue;
+    // In the margins that this screen shows round the field, a prop's width apart from the next, and
+    // nowhere under a seat's controls, the home button or the opening hint.
+    const Area field = Area::around({}, map.size + 2 * rim + 0.3f);
+    const Area seen = Area::around({}, 2.0f * party::view_half_size() + 0.4f);
+    std::vector<Area> placed;
+    for (int tries = 0; placed.size() < max_props && tries < 1500; ++tries) {
+        const Vec2 at{looks.range(seen.low.x, seen.high.x), looks.range(seen.low.y, seen.high.y)};
         const Art art = looks.pick(arts);
-        const float height = art.name() == "kit/palm" ? looks.range(1.6f, 2.1f) : looks.range(0.8f, 1.2f);
-        if (party::under_hud(hud, Area::around(at + Vec2{0, height / 2}, Vec2{height})))
+        const float height = art.name() == "kit/palm" ? looks.range(1.5f, 2.0f) : looks.range(0.8f, 1.2f);
+        const Area box = Area::around(at + Vec2{0, height * 0.4f}, Vec2{height * 0.8f, height});
+        const Area room = Area::around(box.centre(), box.size() + 0.25f);
+        const bool in_sight = seen.contains(box.low) && seen.contains(box.high);
+        if (!in_sight || box.overlaps(field) ||
+            std::ranges::any_of(placed, [&](Area other) { return room.overlaps(other); }))
+            continue;
+        if (party::under_hud(hud, box))
             continue;
         kit::add_prop(ground, art, at, height);
-        ++placed;
+        placed.push_back(box);
     }
 }
 

@@ -20,7 +20,7 @@ struct Seats {
 constexpr std::array every_seating{Seats{1, true}, Seats{2, true},  Seats{2, false},
                                    Seats{3, true}, Seats{3, false}, Seats{4, false}};
 
-TEST(TankMaps, ThePropsRoundTheArenaLeaveTheSeatsMagazinesAndButtonsInSight) {
+TEST(TankMaps, ThePropsRoundTheArenaLeaveTheSeatsMagazinesButtonsAndTheHintInSight) {
     for (const glm::ivec2 portrait : test::screen_shapes) {
         for (const std::string& scene : party::tank_maps) {
             test::Game game({.portrait_size = portrait});
@@ -28,13 +28,19 @@ TEST(TankMaps, ThePropsRoundTheArenaLeaveTheSeatsMagazinesAndButtonsInSight) {
             game.load(scene);
             const Camera& camera = main_camera().get<Camera>();
             std::vector<std::pair<std::string, Area>> pieces;
+            const auto add_piece = [&](const Object& piece) {
+                const Area area = screen_area_of(piece);
+                pieces.emplace_back(piece.name,
+                                    Area{glm::min(area.low, area.high), glm::max(area.low, area.high)});
+            };
+            const Object* hint = find_object("Hint");
+            ASSERT_NE(hint, nullptr);
+            add_piece(*hint);
             for (const party::Colour colour : party::all_colours) {
                 for (const std::string name : {"Magazine", "PlayerButton_"}) {
                     const Object* piece = find_object(name + party::name_of(colour));
                     ASSERT_NE(piece, nullptr) << name << party::name_of(colour);
-                    const Area area = screen_area_of(*piece);
-                    pieces.emplace_back(piece->name,
-                                        Area{glm::min(area.low, area.high), glm::max(area.low, area.high)});
+                    add_piece(*piece);
                 }
             }
             for (const Object* prop : find_object("Ground")->children()) {

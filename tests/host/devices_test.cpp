@@ -73,6 +73,21 @@ TEST(Sound, AnEffectPlaysOnWhenItsSceneIsLeftAndIsDecodedAgainInTheNext) {
     EXPECT_GT(loudness(Mixer::get().record(44'100 / 10)), 0.01f) << "silent once let go of";
 }
 
+TEST(Sound, WhatStartsWhileTheDeviceOpensIsHeardOnceItIsOpenUnlessStoppedMeanwhile) {
+    Fixture game{[] { add_object("Speaker").add<AudioSource>(); }, SoundOutput::loopback};
+    // In the same breath as the app starts, before its device can be open.
+    AudioSource& tune = the<AudioSource>();
+    tune.clip = Clip{"kit/tick"};
+    tune.loop = true;
+    tune.play();
+    tune.stop();
+    play_sound(Clip{"kit/win"});
+    EXPECT_GT(loudness(Mixer::get().record(44'100 / 10)), 0.01f) << "the effect was lost";
+    Mixer::get().record(44'100 * 2);  // the effect to its end
+    game.run_frames(1);
+    EXPECT_LT(loudness(Mixer::get().record(44'100 / 4)), 0.001f) << "the stopped tune plays";
+}
+
 // The window
 
 /// A command's standard output, or empty if it failed.

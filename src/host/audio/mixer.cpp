@@ -9,10 +9,25 @@ namespace host {
 
 Mixer::Mixer(SoundOutput output) {
     if (output != SoundOutput::none)
-        speaker_ = Speaker::open(output == SoundOutput::loopback);
+        opening_ = Speaker::open(output == SoundOutput::loopback);
 }
 
 Mixer::~Mixer() = default;
+
+Speaker* Mixer::speaker(bool wait) {
+    if (opening_.valid() &&
+        (wait || opening_.wait_for(std::chrono::seconds{0}) == std::future_status::ready)) {
+        speaker_ = opening_.get();
+        const std::vector<Waiting> waiting = std::exchange(waiting_, {});
+        if (speaker_) {
+            speaker_->set_paused(paused_);
+            speaker_->set_volume(listener_volume);
+            for (const Waiting& start : waiting)
+                speaker_->start(start.id, start.clip, {start.volume, start.pitch, start.loop});
+        }
+    }
+    return speaker_.get();
+}
 
 void Mixer::start(Clip clip, float volume, float pitch, AudioSource* source) {
     if (!clip)
@@ -25,10 +40,15 @@ void Mixer::start(Clip clip, float volume, float pitch, AudioSource* source) {
     const int id = ++next_id_;
     if (source)
         voices_.push_back({id, clip, source});
+    const bool loop = source && source->loop;
+    if (opening_.valid() && !speaker()) {
+        waiting_.push_back({id, clip, volume, pitch, loop});
+        return;
+    }
     if (!speaker_)
         return;
     speaker_->set_volume(listener_volume);
-    speaker_->start(id, clip, {volume, pitch, source && source->loop});
+    speaker_->start(id, clip, {volume, pitch, loop});
 }
 
 void Mixer::stop(const AudioSource& source) {
@@ -36,6 +56,8 @@ void Mixer::stop(const AudioSource& source) {
         const bool own = voice.source.get() == &source;
         if (own && speaker_)
             speaker_->stop(voice.id);
+        if (own)
+            std::erase_if(waiting_, [&](const Waiting& start) { return start.id == voice.id; });
         return own;
     });
 }
@@ -45,6 +67,7 @@ bool Mixer::is_playing(const AudioSource& source) const {
 }
 
 void Mixer::advance() {
+    speaker();
     for (Voice& voice : voices_) {
         const AudioSource& source = *voice.source;
         if (speaker_)
@@ -61,7 +84,8 @@ void Mixer::advance() {
 }
 
 void Mixer::set_paused(bool paused) {
-    if (speaker_)
+    paused_ = paused;
+    if (speaker())
         speaker_->set_paused(paused);
 }
 
@@ -80,7 +104,7 @@ std::vector<Clip> Mixer::looping() const {
 }
 
 std::vector<float> Mixer::record(int count) {
-    return speaker_ ? speaker_->record(count) : std::vector<float>{};
+    return speaker(true) ? speaker_->record(count) : std::vector<float>{};
 }
 
 }  // namespace host

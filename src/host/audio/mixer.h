@@ -1,6 +1,7 @@
 // Keeps track of what plays. The game hears the same from it with a speaker and without.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,15 @@ public:
     float listener_volume = 1;
 
 private:
+    /// A voice started while the device opens, to start on it once it is open.
+    struct Waiting {
+        int id;
+        Clip clip;
+        float volume;
+        float pitch;
+        bool loop;
+    };
+
     struct Voice {
         int id;
         Clip clip;
@@ -49,7 +59,15 @@ private:
         float played = 0;  ///< seconds of the clip
     };
 
+    /// Null until the device is open, and without one. With `wait`, until the opening is over.
+    Speaker* speaker(bool wait = false);
+
+    // Opening a device takes some milliseconds, and more than ten where there is none: it opens on a
+    // thread of its own, so that the first picture does not wait for it.
+    std::future<std::unique_ptr<Speaker>> opening_;
     std::unique_ptr<Speaker> speaker_;
+    std::vector<Waiting> waiting_;
+    bool paused_ = false;
     std::vector<Voice> voices_;
     std::vector<Clip> started_;
     int next_id_ = 0;

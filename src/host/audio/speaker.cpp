@@ -23,8 +23,13 @@ ALint source_value(ALuint source, ALenum what) {
 
 }  // namespace
 
-std::unique_ptr<Speaker> Speaker::open(bool loopback) {
+std::future<std::unique_ptr<Speaker>> Speaker::open(bool loopback) {
+    // Here, since setting the environment is not safe while another thread reads it.
     setenv("ALSOFT_LOGLEVEL", "0", false);
+    return std::async(std::launch::async, [loopback] { return open_now(loopback); });
+}
+
+std::unique_ptr<Speaker> Speaker::open_now(bool loopback) {
     constexpr std::array<ALCint, 7> loopback_format{ALC_FORMAT_CHANNELS_SOFT,
                                                     ALC_MONO_SOFT,
                                                     ALC_FORMAT_TYPE_SOFT,

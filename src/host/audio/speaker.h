@@ -5,6 +5,7 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,8 +23,8 @@ public:
         bool loop;
     };
 
-    /// Null if there is no device.
-    static std::unique_ptr<Speaker> open(bool loopback);
+    /// Opens on a thread of its own; null if there is no device.
+    static std::future<std::unique_ptr<Speaker>> open(bool loopback);
     Speaker(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
     Speaker(const Speaker&) = delete;
     ~Speaker();
@@ -55,6 +56,7 @@ private:
         bool loop = false;
     };
 
+    static std::unique_ptr<Speaker> open_now(bool loopback);
     ALuint buffer_for(Clip clip);
 
     ALCdevice* device_;

@@ -1,9 +1,10 @@
 #include "host/render/art_cache.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <fmt/core.h>
-
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "host/device/assets.h"
 
@@ -39,18 +40,33 @@ std::uint64_t check_for(const std::string& key) {
 std::optional<Kept> find(const std::string& key) {
     if (folder().empty())
         return {};
-    std::ifstream file{file_for(key), std::ios::binary};
+    // Read straight, without a stream's buffer and its copies: the first picture reads some 70 of these
+    // files, and through a stream they took one and a half to two times as long.
+    const struct File {
+        int descriptor;
+        ~File() {
+            if (descriptor >= 0)
+                close(descriptor);
+        }
+    } file{open(file_for(key).c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.descriptor < 0)
+        return {};
+    const auto read_all = [&](void* into, size_t bytes) {
+        return read(file.descriptor, into, bytes) == static_cast<ssize_t>(bytes);
+    };
+    struct stat status {};
     Header header{};
-    file.read(reinterpret_cast<char*>(&header), sizeof header);
     constexpr int most_side = 1 << 14;
-    if (!file || header.check != check_for(key) || glm::any(glm::lessThan(header.size, glm::ivec2{1})) ||
+    if (fstat(file.descriptor, &status) != 0 || !read_all(&header, sizeof header) ||
+        header.check != check_for(key) || glm::any(glm::lessThan(header.size, glm::ivec2{1})) ||
         glm::any(glm::greaterThan(header.size, glm::ivec2{most_side})))
         return {};
+    const size_t bytes = static_cast<size_t>(header.size.x) * header.size.y * 4;
+    if (static_cast<size_t>(status.st_size) != sizeof header + bytes)
+        return {};
     Kept kept{{header.size.x, header.size.y}, header.point};
-    kept.bitmap.pixels.resize(static_cast<size_t>(header.size.x) * header.size.y * 4);
-    file.read(reinterpret_cast<char*>(kept.bitmap.pixels.data()),
-              static_cast<std::streamsize>(kept.bitmap.pixels.size()));
-    if (!file || file.peek() != std::ifstream::traits_type::eof())
+    kept.bitmap.pixels.resize(bytes);
+    if (!read_all(kept.bitmap.pixels.data(), bytes))
         return {};
     return kept;
 }

@@ -199,7 +199,6 @@ glm::ivec2 Atlas::size_of(GLuint texture) const {
 }
 
 Atlas::Atlas() {
-    art_cache::make_room();
     clear();
 }
 
@@ -221,7 +220,10 @@ void Atlas::clear() {
 }
 
 void Atlas::tidy(bool new_scene) {
-    ++frame_;
+    // The disk cache is written to in the first frame alone, and looking over its files would hold up the
+    // first picture by most of a millisecond: it is tidied once that picture is shown.
+    if (++frame_ == 2)
+        art_cache::make_room();
     std::erase_if(dropped_, [](const std::future<Bitmap>& bitmap) {
         return bitmap.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
     });

@@ -25,7 +25,10 @@ void main() {
 #ifdef TEXTURED
     pixel = texture(atlas, uv) * colour;
 #else
-    pixel = colour;
+    // Never true: the plain program reads the uv as the textured one does, so that the driver sets up the
+    // triangles of both with the same code. It builds that code for each set of inputs a program reads, and
+    // keeps none of it on disk: a second set cost the first picture some 3 ms.
+    pixel = uv.x + uv.y < -1e30 ? vec4(0) : colour;
 #endif
 })";
 
@@ -68,19 +71,14 @@ int Batch::flush() {
                  GL_STREAM_DRAW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    // The driver builds its drawing code for a program when it is first used, and the app's first picture
-    // waits for all of it: that picture is drawn with the textured program alone, its plain runs sampling
-    // the white pixel. The plain program, faster to fill with, comes in with the next picture.
-    const bool first_picture = !std::exchange(has_drawn_, true);
     size_t begin = 0;
     for (const auto& [style, end] : runs_) {
-        const bool textured = style.texture != 0 || first_picture;
+        const bool textured = style.texture != 0;
         const gl::Program& drawing = program(textured);
         drawing.use();
         if (textured) {
-            const GLuint texture = style.texture != 0 ? style.texture : atlas.white().texture;
-            glBindTexture(GL_TEXTURE_2D, texture);
-            drawing.set("texel", 1.0f / Vec2{atlas.size_of(texture)});
+            glBindTexture(GL_TEXTURE_2D, style.texture);
+            drawing.set("texel", 1.0f / Vec2{atlas.size_of(style.texture)});
         }
         gl::switch_to(GL_BLEND, style.blended);
         glDrawElements(GL_TRIANGLES, end - begin, GL_UNSIGNED_INT,

@@ -51,7 +51,6 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<Run> runs_;
     int early_calls_ = 0;  ///< drawn before a page of the atlas grew, since the last flush
-    bool has_drawn_ = false;
 };
 
 }  // namespace host

@@ -22,8 +22,10 @@ Speaker* Mixer::speaker(bool wait) {
         if (speaker_) {
             speaker_->set_paused(paused_);
             speaker_->set_volume(listener_volume);
-            for (const Waiting& start : waiting)
-                speaker_->start(start.id, start.clip, {start.volume, start.pitch, start.loop});
+            for (const Waiting& start : waiting) {
+                if (start.loop || clock_ - start.since <= longest_wait)
+                    speaker_->start(start.id, start.clip, {start.volume, start.pitch, start.loop});
+            }
         }
     }
     return speaker_.get();
@@ -42,7 +44,7 @@ void Mixer::start(Clip clip, float volume, float pitch, AudioSource* source) {
         voices_.push_back({id, clip, source});
     const bool loop = source && source->loop;
     if (opening_.valid() && !speaker()) {
-        waiting_.push_back({id, clip, volume, pitch, loop});
+        waiting_.push_back({id, clip, volume, pitch, loop, clock_});
         return;
     }
     if (!speaker_)
@@ -67,6 +69,7 @@ bool Mixer::is_playing(const AudioSource& source) const {
 }
 
 void Mixer::advance() {
+    clock_ += real_frame_time;
     speaker();
     for (Voice& voice : voices_) {
         const AudioSource& source = *voice.source;

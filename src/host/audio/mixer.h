@@ -50,7 +50,11 @@ private:
         float volume;
         float pitch;
         bool loop;
+        double since;  ///< on `clock_`
     };
+    /// An effect that waited longer than this for a slow device is let go: heard late, all those of a slow
+    /// start would sound at once.
+    static constexpr double longest_wait = 0.5;  // seconds
 
     struct Voice {
         int id;
@@ -67,6 +71,7 @@ private:
     std::future<std::unique_ptr<Speaker>> opening_;
     std::unique_ptr<Speaker> speaker_;
     std::vector<Waiting> waiting_;
+    double clock_ = 0;  ///< seconds of frames advanced
     bool paused_ = false;
     std::vector<Voice> voices_;
     std::vector<Clip> started_;

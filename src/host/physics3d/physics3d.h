@@ -172,6 +172,8 @@ private:
     struct Parts;
 
     void update();
+    bool in_plane() const;
+    void hold_axes();
 
     Ref<Body3D> other_;
     Joint3DDef def_;

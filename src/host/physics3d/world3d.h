@@ -42,6 +42,8 @@ struct Collider3D::Parts {
 struct Joint3D::Parts {
     std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
     bool in_world = false;
+    bool lies_in_plane = false;  ///< the x-y plane, where it was made
+    bool in_plane = false;       ///< and so do the bodies, as its axes were last set
 };
 
 class World3D : public System<World3D>, btOverlapFilterCallback {

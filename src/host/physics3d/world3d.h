@@ -88,6 +88,10 @@ public:
     int next_serial = 0;
 };
 
+/// The broad phase group of a probe for a solid of a body that is not kinematic: two of them are never
+/// a pair of probes, since the moving world reports them.
+inline constexpr int moving_solid_probe = 1 << 10;
+
 /// What a Bullet object's user pointer is, kept in its user index.
 enum class Role3D { body, scenery, probe };
 

@@ -256,8 +256,8 @@ Swung swing_limb(Vec3 free_motion) {
 }
 
 TEST(Physics3D, AJointHoldsItsBodiesTogetherWithinItsLimitAndInThePlaneAsAnywhere) {
-    // Held in the x-y plane, the joint leaves out the pull along z and the turns about x and y; free to
-    // leave it, and never pushed out of it, the bodies must go the same way.
+    // Held in the x-y plane, the bodies are jointed by a constraint that works the plane alone; free to
+    // leave it, and never pushed out of it, by the general one. The two must go the same way.
     const Swung flat = swing_limb({1, 1, 0});
     const Swung free = swing_limb({1, 1, 1});
     for (const Swung& swung : {flat, free}) {

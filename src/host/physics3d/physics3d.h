@@ -173,7 +173,7 @@ private:
 
     void update();
     bool in_plane() const;
-    void hold_axes();
+    void make_constraint();
 
     Ref<Body3D> other_;
     Joint3DDef def_;

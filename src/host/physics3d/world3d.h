@@ -40,10 +40,11 @@ struct Collider3D::Parts {
 };
 
 struct Joint3D::Parts {
-    std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+    btTransform in_own, in_other;  ///< the joint's frame, in each body
+    std::unique_ptr<btTypedConstraint> constraint;
     bool in_world = false;
     bool lies_in_plane = false;  ///< the x-y plane, where it was made
-    bool in_plane = false;       ///< and so do the bodies, as its axes were last set
+    bool in_plane = false;       ///< and so do the bodies, as the constraint was made
 };
 
 class World3D : public System<World3D>, btOverlapFilterCallback {

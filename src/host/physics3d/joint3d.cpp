@@ -12,7 +12,8 @@ class PlanarJoint final : public btTypedConstraint {
 public:
     PlanarJoint(btRigidBody& a, btRigidBody& b, const btTransform& in_a, const btTransform& in_b, float lower,
                 float upper)
-        : btTypedConstraint(D6_SPRING_2_CONSTRAINT_TYPE, a, b),
+        // a kind that Bullet never takes for one of its own classes, as it does the others to draw them
+        : btTypedConstraint(CONTACT_CONSTRAINT_TYPE, a, b),
           in_a_(in_a),
           in_b_(in_b),
           lower_(lower),

@@ -77,10 +77,13 @@ Collider3D* World3D::collider_of(const btCollisionObject& object, int child) {
 void World3D::sync() {
     for (const Ref<Body3D>& body : bodies)
         body->take_pose();
-    for (const Ref<Collider3D>& collider : std::exchange(moved_colliders, {})) {
+    // The two lists trade places, so that neither is grown anew in every step.
+    std::swap(moved_colliders, taking_poses_);
+    for (const Ref<Collider3D>& collider : taking_poses_) {
         if (collider)
             collider->take_pose();
     }
+    taking_poses_.clear();
 }
 
 void World3D::update_joints() {

@@ -74,6 +74,7 @@ private:
 
     Space moving_space_;
     Space probe_space_;
+    std::vector<Ref<Collider3D>> taking_poses_;  ///< the moved colliders, while `sync` works them
     btSequentialImpulseConstraintSolver solver_;
 
 public:

@@ -45,15 +45,18 @@ public:
     Sensor(float radius, host::LayerMask layers) : checkRadius(radius), CheckLayers(layers) {}
 
     void on_frame() override {
-        // The comparer's order, with each distance worked once rather than once for every comparison.
+        // The comparer's order, with each distance worked once rather than once for every comparison:
+        // the nearest first, and equals in the order found.
         const Nearer<Collider> nearer{object()};
-        std::vector<std::pair<float, Collider*>> found;
+        found_.clear();
         for (Collider* collider : search())
-            found.emplace_back(nearer.squared_distance(*collider), collider);
-        std::ranges::stable_sort(found, {}, &std::pair<float, Collider*>::first);
+            found_.push_back({nearer.squared_distance(*collider), found_.size(), collider});
+        std::ranges::sort(found_, {}, [](const Found& found) {
+            return std::pair{found.distance, found.order};
+        });
         Colliders.clear();
-        for (const auto& [distance, collider] : found)
-            Colliders.emplace_back(collider);
+        for (const Found& found : found_)
+            Colliders.emplace_back(found.collider);
         if (Colliders.empty())
             return;
         host::Object& nearest = Colliders.front()->object();
@@ -64,6 +67,14 @@ public:
     }
 
 private:
+    struct Found {
+        float distance;  ///< squared
+        size_t order;
+        Collider* collider;
+    };
+
+    std::vector<Found> found_;  ///< kept from frame to frame, so as not to be made anew in each
+
     std::vector<Collider*> search() const {
         if constexpr (std::same_as<Collider, host::Collider2D>)
             return host::physics2d::overlap_circle(object().position2d(), checkRadius, CheckLayers);

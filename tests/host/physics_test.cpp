@@ -220,5 +220,56 @@ TEST(Physics3D, DragScalesVelocityAndGravityPulls) {
     EXPECT_NEAR(find_object("Falling")->get<Body3D>().velocity().y, -9.81f * 0.5f, 0.05);
 }
 
+/// Pushes its body sideways in every step.
+class Shove : public Component {
+public:
+    void on_step() override { object().get<Body3D>().add_force({30, 0, 0}); }
+};
+
+struct Swung {
+    Vec3 limb;
+    float turn;  ///< of the limb from the trunk, degrees
+    float gap;   ///< between the two ends of the joint
+};
+
+/// A trunk and a limb below it, jointed with a limit of 30 degrees, and the limb shoved sideways past it.
+Swung swing_limb(Vec3 free_motion) {
+    Fixture game{[free_motion] {
+        const Body3DDef def{.use_gravity = false, .free_motion = free_motion, .free_rotation = {0, 0, 1}};
+        Object& trunk = add_object("Trunk", Vec3{0, 1, 0});
+        Body3DDef heavy = def;
+        heavy.mass = 20;
+        trunk.add<Body3D>(heavy);
+        trunk.add<Collider3D>(Pill{0.2f, 1});
+        Object& limb = add_object("Limb");
+        limb.add<Body3D>(def);
+        limb.add<Collider3D>(Pill{0.1f, 1});
+        limb.add<Joint3D>(trunk.get<Body3D>(),
+                          Joint3DDef{.anchor = {0, 0.5f, 0}, .lower = {0, 0, -30}, .upper = {0, 0, 30}});
+        limb.add<Shove>();
+    }};
+    game.wait(1.5);
+    const Object& trunk = *find_object("Trunk");
+    const Object& limb = *find_object("Limb");
+    return {limb.position(), delta_angle(trunk.angle(), limb.angle()),
+            glm::distance(limb.to_world({0, 0.5f, 0}), trunk.to_world({0, -0.5f, 0}))};
+}
+
+TEST(Physics3D, AJointHoldsItsBodiesTogetherWithinItsLimitAndInThePlaneAsAnywhere) {
+    // Held in the x-y plane, the bodies are jointed by a constraint that works the plane alone; free to
+    // leave it, and never pushed out of it, by the general one. The two must go the same way.
+    const Swung flat = swing_limb({1, 1, 0});
+    const Swung free = swing_limb({1, 1, 1});
+    for (const Swung& swung : {flat, free}) {
+        EXPECT_LT(swung.gap, 0.01f);
+        EXPECT_GT(std::abs(swung.turn), 25) << "swung as far as its limit";
+        EXPECT_LT(std::abs(swung.turn), 31) << "and no further";
+    }
+    EXPECT_GT(flat.limb.x, 0.5f) << "dragging the trunk along";
+    EXPECT_NEAR(flat.limb.x, free.limb.x, 1e-4);
+    EXPECT_NEAR(flat.limb.y, free.limb.y, 1e-4);
+    EXPECT_NEAR(flat.turn, free.turn, 1e-3);
+}
+
 }  // namespace
 }  // namespace test

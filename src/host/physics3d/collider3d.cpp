@@ -119,7 +119,9 @@ void Collider3D::enter_world() {
     // Bullet measures active objects anew in every step; scenery says when it has moved.
     probe.forceActivationState(body_ ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     label(probe, Role3D::probe);
-    World3D::get().probes.addCollisionObject(&probe);
+    const bool moving_solid = !surface_.trigger && body_ && !body_->def().kinematic;
+    World3D::get().probes.addCollisionObject(
+        &probe, moving_solid ? moving_solid_probe : btBroadphaseProxy::DefaultFilter);
 
     if (surface_.trigger)
         return;

@@ -172,6 +172,8 @@ private:
     struct Parts;
 
     void update();
+    bool in_plane() const;
+    void make_constraint();
 
     Ref<Body3D> other_;
     Joint3DDef def_;

@@ -1,5 +1,7 @@
 #include "host/physics3d/world3d.h"
 
+#include <optional>
+
 namespace host {
 namespace {
 
@@ -43,9 +45,16 @@ World3D::World3D()
         world->getPairCache()->setOverlapFilterCallback(this);
         world->setForceUpdateAllAabbs(false);
     }
+    // A probe's box in the broad phase reaches twice its size ahead the way it last moved, so that a
+    // part of a ragdoll is measured into it again every few steps rather than in every one. The probes
+    // find few pairs, and a larger box costs them little; the moving world's would be worked through.
+    probe_space_.broadphase.m_prediction = 2;
 }
 
 bool World3D::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    // Told apart without reaching the colliders: nearly every pair of probes that meet is one of these.
+    if (a->m_collisionFilterGroup & b->m_collisionFilterGroup & moving_solid_probe)
+        return false;
     const auto& first = *static_cast<btCollisionObject*>(a->m_clientObject);
     const auto& second = *static_cast<btCollisionObject*>(b->m_clientObject);
     if (!layers.meet(owner_of(first).object().layer, owner_of(second).object().layer))
@@ -68,10 +77,13 @@ Collider3D* World3D::collider_of(const btCollisionObject& object, int child) {
 void World3D::sync() {
     for (const Ref<Body3D>& body : bodies)
         body->take_pose();
-    for (const Ref<Collider3D>& collider : std::exchange(moved_colliders, {})) {
+    // The two lists trade places, so that neither is grown anew in every step.
+    std::swap(moved_colliders, taking_poses_);
+    for (const Ref<Collider3D>& collider : taking_poses_) {
         if (collider)
             collider->take_pose();
     }
+    taking_poses_.clear();
 }
 
 void World3D::update_joints() {
@@ -120,32 +132,15 @@ void World3D::note_touches(btDispatcher& dispatcher) {
 
 std::vector<Collider3D*> World3D::overlap_sphere(Vec3 centre, float radius, LayerMask mask) {
     sync();
-    btSphereShape sphere{radius};
-    btCollisionObject query;
-    query.setCollisionShape(&sphere);
-    query.setWorldTransform(to_bullet(centre, {}));
-
-    struct Touching : btCollisionWorld::ContactResultCallback {
-        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
-                                 const btCollisionObjectWrapper*, int, int) override {
-            found = found || point.getDistance() <= 0;
-            return 0;
-        }
-        bool found = false;
-    };
     // A collider whose box lies wholly inside the sphere overlaps it without a closer test: a bot's
-    // sensor that reaches across the arena finds every rival that way.
+    // sensor that reaches across the arena finds every rival that way, and needs no shape of its own.
     struct Gather : btBroadphaseAabbCallback {
         bool process(const btBroadphaseProxy* proxy) override {
             auto& hit = *static_cast<btCollisionObject*>(proxy->m_clientObject);
             if (!(mask & layer_mask(owner_of(hit).object().layer)))
                 return true;
-            if (!inside(proxy->m_aabbMin, proxy->m_aabbMax)) {
-                Touching touching;
-                world->contactPairTest(query, &hit, touching);
-                if (!touching.found)
-                    return true;
-            }
+            if (!inside(proxy->m_aabbMin, proxy->m_aabbMax) && !touches(hit))
+                return true;
             found.push_back(collider_of(hit, 0));
             return true;
         }
@@ -156,21 +151,41 @@ std::vector<Collider3D*> World3D::overlap_sphere(Vec3 centre, float radius, Laye
                                 std::max(centre.z() - low.z(), high.z() - centre.z())};
             return far.length2() <= radius * radius;
         }
+        bool touches(btCollisionObject& hit) {
+            struct Touching : btCollisionWorld::ContactResultCallback {
+                btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                                         const btCollisionObjectWrapper*, int, int) override {
+                    found = found || point.getDistance() <= 0;
+                    return 0;
+                }
+                bool found = false;
+            } touching;
+            if (!query)
+                query.emplace(radius, centre);
+            world->contactPairTest(&query->object, &hit, touching);
+            return touching.found;
+        }
+        struct Query {
+            Query(float radius, const btVector3& centre) : shape(radius) {
+                object.setCollisionShape(&shape);
+                object.setWorldTransform(btTransform{btQuaternion::getIdentity(), centre});
+            }
+            btSphereShape shape;
+            btCollisionObject object;
+        };
         btCollisionWorld* world = nullptr;
-        btCollisionObject* query = nullptr;
         btVector3 centre;
         float radius = 0;
         LayerMask mask = 0;
+        std::optional<Query> query;  ///< made for the first collider that needs the closer test
         std::vector<Collider3D*> found;
     } gather;
     gather.world = &probes;
-    gather.query = &query;
     gather.centre = to_bullet(centre);
     gather.radius = radius;
     gather.mask = mask;
-    btVector3 low, high;
-    sphere.getAabb(query.getWorldTransform(), low, high);
-    probes.getBroadphase()->aabbTest(low, high, gather);
+    const btVector3 reach{radius, radius, radius};
+    probes.getBroadphase()->aabbTest(gather.centre - reach, gather.centre + reach, gather);
 
     std::ranges::sort(gather.found, {}, &Collider3D::serial);
     gather.found.erase(std::unique(gather.found.begin(), gather.found.end()), gather.found.end());

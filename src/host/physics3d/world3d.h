@@ -40,8 +40,11 @@ struct Collider3D::Parts {
 };
 
 struct Joint3D::Parts {
-    std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+    btTransform in_own, in_other;  ///< the joint's frame, in each body
+    std::unique_ptr<btTypedConstraint> constraint;
     bool in_world = false;
+    bool lies_in_plane = false;  ///< the x-y plane, where it was made
+    bool in_plane = false;       ///< and so do the bodies, as the constraint was made
 };
 
 class World3D : public System<World3D>, btOverlapFilterCallback {
@@ -71,6 +74,7 @@ private:
 
     Space moving_space_;
     Space probe_space_;
+    std::vector<Ref<Collider3D>> taking_poses_;  ///< the moved colliders, while `sync` works them
     btSequentialImpulseConstraintSolver solver_;
 
 public:
@@ -85,6 +89,10 @@ public:
     std::vector<Ref<Collider3D>> moved_colliders;
     int next_serial = 0;
 };
+
+/// The broad phase group of a probe for a solid of a body that is not kinematic: two of them are never
+/// a pair of probes, since the moving world reports them.
+inline constexpr int moving_solid_probe = 1 << 10;
 
 /// What a Bullet object's user pointer is, kept in its user index.
 enum class Role3D { body, scenery, probe };

@@ -22,7 +22,7 @@ glm::ivec2 parse_size(std::string_view text) {
 
 int parse_ui_type(std::string_view text) {
     const std::optional<int> type = shell::parse_number<int>(text);
-    if (type != 1 && type != 2)
+    if (!type || (*type != 1 && *type != 2))
         throw CLI::ValidationError("--ui-type", "expected 1 or 2, one of the hub's two layouts");
     return *type;
 }

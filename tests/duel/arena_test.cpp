@@ -157,8 +157,9 @@ TEST(ArenaCamera, ClosesInToSizeThreeAfterARoundAndKeepsTheFallInView) {
     ASSERT_TRUE(lawn.wait_until(6, [] { return !Global::GameStart; }));
     ASSERT_EQ(keys::PlayerOneScore, 1) << "fighter two fell";
 
-    const std::string arena = host::scene_name();
-    lawn.wait(1.9);  // real seconds: the next arena comes at 2
+    // A copy: the name before the wait.
+    const std::string arena = host::scene_name();  // NOLINT(performance-unnecessary-copy-initialization)
+    lawn.wait(1.9);                                // real seconds: the next arena comes at 2
     ASSERT_EQ(host::scene_name(), arena);
     const host::Camera& camera = host::main_camera().get<host::Camera>();
     EXPECT_EQ(host::main_camera().get<CameraFollow>().CameraSize, 3);

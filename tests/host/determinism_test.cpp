@@ -58,7 +58,7 @@ std::vector<Piloted> every_piloted_scene() {
     for (const auto* maps : {&party::single_scene_games, &party::run_maps, &party::race_maps,
                              &party::tank_maps, &party::team_games, &party::deathmatch_maps}) {
         for (const std::string& map : *maps)
-            add(map, party + "load " + map);
+            add(map, std::string{party}.append("load ").append(map));
     }
     for (const char* race : {"Main_Fly", "Fly3"})
         add(race, through("game_1") + "load " + race);
